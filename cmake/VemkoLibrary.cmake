@@ -1,9 +1,21 @@
-# vemko_library(NAME DEPS...): a static library from every .cpp in the calling folder (recursively).
+# vemko_library(NAME DEPS...): a static library from every .cpp under the calling folder.
 function(vemko_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  vemko_library_from(${name} "${sources}" ${ARGN})
+endfunction()
+
+# vemko_library_from(NAME "SOURCES" DEPS...): a static library from the given sources.
+# A folder without sources yet gives a header-only (interface) library.
+function(vemko_library_from name sources)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
 endfunction()
 
 # vemko_test(NAME DEPS...): one GoogleTest executable from every .cpp in the calling folder.
