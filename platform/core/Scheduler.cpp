@@ -1,0 +1,185 @@
+#include "platform/core/Scheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/Action.h"
+#include "platform/core/CallbackGuard.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Node.h"
+
+namespace platform {
+
+struct Scheduler::Timer {
+  TimerId id = 0;
+  std::function<void()> once;
+  std::function<void(double)> repeat;
+  bool repeating = false;
+  double interval = 0;
+  double due = 0;
+  double lastFire = 0;
+  double remaining = 0;  // while paused
+  std::uint64_t addedFrame = 0;
+  bool paused = false;
+  bool finished = false;
+};
+
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {}
+
+Scheduler::~Scheduler() = default;
+
+TimerId Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
+  auto timer = std::make_unique<Timer>();
+  timer->once = std::move(callback);
+  return add(std::move(timer), delay);
+}
+
+TimerId Scheduler::scheduleRepeat(std::function<void(double)> callback, double interval) {
+  auto timer = std::make_unique<Timer>();
+  timer->repeat = std::move(callback);
+  timer->repeating = true;
+  timer->interval = std::max(interval, 0.0);
+  return add(std::move(timer), interval);
+}
+
+TimerId Scheduler::add(std::unique_ptr<Timer> timer, double delay) {
+  const double now = clock_.now();
+  timer->id = nextId_++;
+  timer->due = now + std::max(delay, 0.0);
+  timer->lastFire = now;
+  timer->addedFrame = clock_.frame();
+  timers_.push_back(std::move(timer));
+  return timers_.back()->id;
+}
+
+Scheduler::Timer* Scheduler::find(TimerId id) const {
+  auto it = std::lower_bound(timers_.begin(), timers_.end(), id,
+                             [](const std::unique_ptr<Timer>& t, TimerId key) { return t->id < key; });
+  if (it == timers_.end() || (*it)->id != id || (*it)->finished) return nullptr;
+  return it->get();
+}
+
+void Scheduler::cancel(TimerId id) {
+  Timer* timer = find(id);
+  if (!timer) return;
+  timer->finished = true;
+  if (!firing_) dropFinished();
+}
+
+void Scheduler::pause(TimerId id) {
+  Timer* timer = find(id);
+  if (!timer || timer->paused) return;
+  timer->paused = true;
+  timer->remaining = std::max(timer->due - clock_.now(), 0.0);
+}
+
+void Scheduler::resume(TimerId id) {
+  Timer* timer = find(id);
+  if (!timer || !timer->paused) return;
+  timer->paused = false;
+  timer->due = clock_.now() + timer->remaining;
+}
+
+bool Scheduler::isScheduled(TimerId id) const { return find(id) != nullptr; }
+
+bool Scheduler::isPaused(TimerId id) const {
+  const Timer* timer = find(id);
+  return timer && timer->paused;
+}
+
+void Scheduler::runTimers() {
+  const std::uint64_t frame = clock_.frame();
+  const double now = clock_.frameTime();
+  due_.clear();
+  for (const auto& timer : timers_) {
+    if (!timer->finished && !timer->paused && timer->addedFrame < frame &&
+        timer->due <= now + Action::kTimeEpsilon) {
+      due_.push_back({timer->due, timer->id});
+    }
+  }
+  std::sort(due_.begin(), due_.end(),
+            [](const Due& l, const Due& r) { return l.time != r.time ? l.time < r.time : l.id < r.id; });
+  firing_ = true;
+  for (const Due& due : due_) {
+    // An earlier callback may have cancelled or paused this one.
+    Timer* timer = find(due.id);
+    if (timer && !timer->paused) fire(*timer);
+  }
+  firing_ = false;
+  dropFinished();
+}
+
+void Scheduler::fire(Timer& timer) {
+  const double now = clock_.frameTime();
+  if (!timer.repeating) {
+    // Finished before the call: a failing callback never runs again.
+    timer.finished = true;
+    runGuarded(timer.once);
+    return;
+  }
+  const double dt = now - timer.lastFire;
+  timer.lastFire = now;
+  timer.due = std::max(timer.due + timer.interval, now);
+  if (!timer.repeat) return;
+  try {
+    timer.repeat(dt);
+  } catch (...) {
+    reportCallbackError(std::current_exception());
+  }
+}
+
+void Scheduler::dropFinished() {
+  std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->finished; });
+}
+
+void Scheduler::scheduleUpdate(Node& node) {
+  if (node.updateScheduled_) return;
+  if (node.weak_from_this().expired()) {
+    throw std::logic_error("Node::scheduleUpdate needs a node owned by a shared_ptr");
+  }
+  node.updateScheduled_ = true;
+  node.updateFrame_ = clock_.frame();
+  if (!node.updateListed_) {
+    node.updateListed_ = true;
+    updates_.push_back(node.weak_from_this());
+  }
+}
+
+void Scheduler::unscheduleUpdate(Node& node) { node.updateScheduled_ = false; }
+
+bool Scheduler::isUpdateScheduled(const Node& node) const { return node.updateScheduled_; }
+
+void Scheduler::runUpdates(double dt) {
+  const std::uint64_t frame = clock_.frame();
+  const std::size_t count = updates_.size();  // nodes added during this pass wait a frame
+  for (std::size_t i = 0; i < count; ++i) {
+    const NodePtr node = updates_[i].lock();
+    if (!node || !node->updateScheduled_ || !node->isRunning() || node->updateFrame_ >= frame) continue;
+    try {
+      node->update(dt);
+    } catch (...) {
+      reportCallbackError(std::current_exception());
+    }
+  }
+  std::erase_if(updates_, [](const std::weak_ptr<Node>& weak) {
+    const NodePtr node = weak.lock();
+    if (node && node->updateScheduled_) return false;
+    if (node) node->updateListed_ = false;
+    return true;
+  });
+}
+
+void Scheduler::reset() {
+  for (const auto& timer : timers_) timer->finished = true;
+  if (!firing_) dropFinished();
+  for (const auto& weak : updates_) {
+    if (const NodePtr node = weak.lock()) {
+      node->updateScheduled_ = false;
+      node->updateListed_ = false;
+    }
+  }
+  updates_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Clock;
+class Node;
+
+using TimerId = std::uint64_t;  // 0 is never a valid id
+
+// Timers and per-node updates.
+// - No entry fires in the frame that added it, even with delay 0.
+// - Due entries fire in due order; ties in insertion order.
+// - Paused time does not count toward an entry's delay.
+// - Scheduling or cancelling from inside a callback is safe.
+class Scheduler {
+ public:
+  explicit Scheduler(const Clock& clock);
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  TimerId scheduleOnce(std::function<void()> callback, double delay);
+  // The callback gets the seconds since it last fired (or since it was scheduled).
+  TimerId scheduleRepeat(std::function<void(double dt)> callback, double interval);
+  // Unknown or finished ids are ignored by cancel, pause and resume.
+  void cancel(TimerId id);
+  void pause(TimerId id);
+  void resume(TimerId id);
+  // True while the entry can still fire (paused entries included).
+  bool isScheduled(TimerId id) const;
+  bool isPaused(TimerId id) const;
+
+  // Per-node updates run only while the node is in the running scene.
+  void scheduleUpdate(Node& node);
+  void unscheduleUpdate(Node& node);
+  bool isUpdateScheduled(const Node& node) const;
+
+  // Frame phases, called by the director.
+  void runUpdates(double dt);
+  void runTimers();
+
+  void reset();
+
+ private:
+  struct Timer;
+  struct Due {
+    double time;
+    TimerId id;
+  };
+
+  Timer* find(TimerId id) const;
+  TimerId add(std::unique_ptr<Timer> timer, double delay);
+  void fire(Timer& timer);
+  void dropFinished();
+
+  const Clock& clock_;
+  std::vector<std::unique_ptr<Timer>> timers_;  // sorted by id
+  std::vector<Due> due_;
+  std::vector<std::weak_ptr<Node>> updates_;
+  TimerId nextId_ = 1;
+  bool firing_ = false;
+};
+
+}  // namespace platform

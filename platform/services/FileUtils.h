@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// File access for the game: ordered search paths over the packaged data, the writable directory and
+// the plain file operations the stores need. One game thread; no locking.
+//
+// Lookup rule: a relative name must be safe (isSafeRelativeName) and is tried in each search path in
+// order, then in the resource root itself; a relative search path is taken under the resource root
+// ("" is the root). An absolute name is used as given only when it has no ".." component and lies
+// inside a search path, the resource root or the writable directory, so a name read from a data
+// file can never reach elsewhere.
+class FileUtils {
+public:
+    FileUtils();
+
+    static FileUtils& instance();
+
+    // Folder that relative search paths hang from (the packaged assets); kept ending with '/'.
+    void setResourceRoot(const std::string& path);
+    const std::string& getResourceRoot() const;
+
+    // Each stored search path ends with '/'. Adding a path that is already listed moves it.
+    void addSearchPath(const std::string& path, bool front = false);
+    void removeSearchPath(const std::string& path);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const;
+
+    // Non-empty, relative, no ".." component, no NUL byte.
+    static bool isSafeRelativeName(std::string_view name);
+
+    // Full path of the first regular file found for the name, or nullopt.
+    std::optional<std::string> fullPathForFilename(const std::string& name) const;
+
+    // Whole contents, as bytes, of the file found for the name.
+    std::optional<std::string> getDataFromFile(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    std::optional<std::uint64_t> getFileSize(const std::string& name) const;
+
+    // Plain write of the bytes to the path (created or truncated). False when it cannot be written.
+    static bool writeFile(const std::string& path, std::string_view bytes);
+    // Writes a temporary file beside the path, syncs it and renames it over the path. On any failure
+    // the file at the path keeps its old contents and no temporary file remains.
+    static bool writeFileAtomically(const std::string& path, std::string_view bytes);
+    // POSIX rename: an existing target is replaced in one step, never deleted first.
+    static bool renameFile(const std::string& from, const std::string& to);
+
+    // Names (no folders) of every regular file under the root, depth first, sub-folders included.
+    // An absent root gives an empty list; an unreadable folder adds nothing.
+    static std::vector<std::string> listFiles(const std::string& root);
+
+    // Deletes the folder and everything in it, only when it lies strictly inside the writable
+    // directory. False when refused or when something could not be deleted.
+    bool removeDirectory(const std::string& path);
+
+    // Defaults to the per-user data directory (created on first use); always ends with '/'.
+    const std::string& getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+private:
+    bool isInsideAllowedRoot(const std::string& absolutePath) const;
+    std::string rootedSearchPath(const std::string& path) const;
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    mutable std::string writablePath_; // filled on first use
+};
+
+} // namespace platform

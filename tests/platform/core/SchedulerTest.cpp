@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+
+using namespace platform;
+
+class SchedulerTest : public CoreFixture {
+ protected:
+  Scheduler& scheduler() { return director().getScheduler(); }
+
+  TimerId record(const std::string& name, double delay) {
+    return scheduler().scheduleOnce([this, name] { fired.push_back(name); }, delay);
+  }
+
+  std::vector<std::string> fired;
+};
+
+TEST_F(SchedulerTest, DueTimersFireInDueOrderWithTiesInInsertionOrder) {
+  record("late", 0.3);
+  record("tie-first", 0.2);
+  record("early", 0.1);
+  record("tie-second", 0.2);
+  director().step(1.0);  // all due in one frame
+  EXPECT_EQ(fired, (std::vector<std::string>{"early", "tie-first", "tie-second", "late"}));
+}
+
+TEST_F(SchedulerTest, ATimerFiresOnTheFirstFrameAtWhichItsDelayHasPassed) {
+  struct Case {
+    double delay;
+    int frame;  // 1-based frame of 1/60 s on which it fires
+  };
+  const Case cases[] = {{0, 1}, {0.001, 1}, {1.0 / 60, 1}, {0.02, 2}, {0.25, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delay);
+    director().reset();
+    director().useSimulatedClock();
+    int firedOn = 0;
+    int frame = 0;
+    scheduler().scheduleOnce([&] { firedOn = frame; }, c.delay);
+    while (firedOn == 0 && frame < 100) {
+      ++frame;
+      director().step(Director::kFrameDt);
+    }
+    EXPECT_EQ(firedOn, c.frame);
+  }
+}
+
+TEST_F(SchedulerTest, AnEntryAddedWhileTimersFireWaitsForTheNextFrameEvenWithDelayZero) {
+  int nested = 0;
+  scheduler().scheduleOnce([&] { scheduler().scheduleOnce([&] { ++nested; }, 0); }, 0);
+  director().step(0.1);
+  EXPECT_EQ(nested, 0);
+  director().step(0.1);
+  EXPECT_EQ(nested, 1);
+}
+
+TEST_F(SchedulerTest, AnEntryAddedEarlierInAFrameWaitsForTheNextFrame) {
+  int fired = 0;
+  bool added = false;
+  director().setPhaseHook(FramePhase::Input, [&] {
+    if (!added) scheduler().scheduleOnce([&] { ++fired; }, 0);
+    added = true;
+  });
+  director().step(0.1);
+  EXPECT_EQ(fired, 0);
+  director().step(0.1);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTest, CancelledTimersNeverRunAndCancellingAfterFiringIsHarmless) {
+  const TimerId first = record("first", 0.1);
+  const TimerId second = record("second", 0.1);
+  scheduler().cancel(second);
+  EXPECT_FALSE(scheduler().isScheduled(second));
+  director().step(0.2);
+  EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
+  EXPECT_FALSE(scheduler().isScheduled(first));
+  scheduler().cancel(first);
+  scheduler().cancel(12345);
+}
+
+TEST_F(SchedulerTest, ACallbackCanCancelATimerDueInTheSameFrame) {
+  TimerId victim = 0;
+  scheduler().scheduleOnce([&] { scheduler().cancel(victim); }, 0.1);
+  victim = record("victim", 0.2);
+  director().step(0.5);
+  EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(SchedulerTest, AFailingOneShotIsNotCalledAgain) {
+  int calls = 0;
+  scheduler().scheduleOnce(
+      [&] {
+        ++calls;
+        throw std::runtime_error("boom");
+      },
+      0);
+  director().step(0.1);
+  director().step(0.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
+}
+
+TEST_F(SchedulerTest, PausedTimeDoesNotCountTowardTheDelay) {
+  for (const bool repeating : {false, true}) {
+    SCOPED_TRACE(repeating);
+    int calls = 0;
+    const TimerId id = repeating ? scheduler().scheduleRepeat([&](double) { ++calls; }, 1.0)
+                                 : scheduler().scheduleOnce([&] { ++calls; }, 1.0);
+    director().runFor(0.4);
+    scheduler().pause(id);
+    EXPECT_TRUE(scheduler().isPaused(id));
+    director().runFor(5.0);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(scheduler().isScheduled(id));
+
+    scheduler().resume(id);
+    EXPECT_FALSE(scheduler().isPaused(id));
+    director().runFor(0.55);
+    EXPECT_EQ(calls, 0);
+    director().runFor(0.05);
+    EXPECT_EQ(calls, 1);
+    scheduler().cancel(id);
+  }
+}
+
+TEST_F(SchedulerTest, APausedTimerCanBeCancelled) {
+  const TimerId id = record("paused", 0.1);
+  scheduler().pause(id);
+  scheduler().cancel(id);
+  EXPECT_FALSE(scheduler().isScheduled(id));
+  scheduler().resume(id);
+  director().runFor(1);
+  EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(SchedulerTest, RepeatingTimersFireEveryIntervalWithTheTimeSinceTheLastCall) {
+  std::vector<double> dts;
+  const TimerId id = scheduler().scheduleRepeat([&](double dt) { dts.push_back(dt); }, 0.5);
+  director().runFor(1.6);
+  ASSERT_EQ(dts.size(), 3u);
+  for (double dt : dts) EXPECT_NEAR(dt, 0.5, 1e-9);
+
+  scheduler().cancel(id);
+  director().runFor(1.0);
+  EXPECT_EQ(dts.size(), 3u);
+}
+
+TEST_F(SchedulerTest, ARepeatingTimerCanCancelItselfFromItsCallback) {
+  int calls = 0;
+  TimerId id = 0;
+  id = scheduler().scheduleRepeat(
+      [&](double) {
+        if (++calls == 2) scheduler().cancel(id);
+      },
+      0);
+  director().runFor(0.5);
+  EXPECT_EQ(calls, 2);
+}
+
+namespace {
+
+class Counter : public Node {
+ public:
+  void update(double dt) override {
+    ++calls;
+    total += dt;
+  }
+  int calls = 0;
+  double total = 0;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, NodeUpdatesRunOnlyWhileTheNodeIsRunning) {
+  auto node = std::make_shared<Counter>();
+  node->scheduleUpdate();
+  director().step(0.1);
+  EXPECT_EQ(node->calls, 0);  // not in the running scene
+
+  scene->addChild(node);
+  director().step(0.1);
+  director().step(0.25);
+  EXPECT_EQ(node->calls, 2);
+  EXPECT_NEAR(node->total, 0.35, 1e-9);
+
+  node->removeFromParent(false);
+  director().step(0.1);
+  EXPECT_EQ(node->calls, 2);
+  scene->addChild(node);
+  director().step(0.1);
+  EXPECT_EQ(node->calls, 3);
+
+  node->unscheduleUpdate();
+  director().step(0.1);
+  EXPECT_EQ(node->calls, 3);
+}
+
+TEST_F(SchedulerTest, CleanupStopsNodeUpdates) {
+  auto node = std::make_shared<Counter>();
+  scene->addChild(node);
+  node->scheduleUpdate();
+  node->removeFromParent(true);
+  scene->addChild(node);
+  director().step(0.1);
+  EXPECT_EQ(node->calls, 0);
+}
+
+TEST_F(SchedulerTest, AnUpdateMayFreeAnotherUpdatingNode) {
+  auto victim = std::make_shared<Counter>();
+  struct Killer : Node {
+    std::shared_ptr<Counter>* victim = nullptr;
+    void update(double) override {
+      if (*victim) (*victim)->removeFromParent();
+      victim->reset();
+    }
+  };
+  auto killer = std::make_shared<Killer>();
+  killer->victim = &victim;
+  scene->addChild(killer);
+  scene->addChild(victim);
+  killer->scheduleUpdate();
+  victim->scheduleUpdate();
+  director().step(0.1);
+  director().step(0.1);
+  EXPECT_EQ(victim, nullptr);
+}
