@@ -1,6 +1,12 @@
 # vemko_library(NAME DEPS...): a static library from every .cpp under the calling folder.
+# A subfolder with a CMakeLists.txt of its own is a library of its own and is left out.
 function(vemko_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${nested})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
   vemko_library_from(${name} "${sources}" ${ARGN})
 endfunction()
 
