@@ -1,0 +1,308 @@
+#include "engine/ui/ActionOperator.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/UiLayoutParser.h"
+#include "engine/ui/CommonPlacement.h"
+#include "engine/ui/LayoutMarks.h"
+#include "engine/ui/ObjectCreator.h"
+#include "platform/core/Actions.h"
+#include "platform/services/FileUtils.h"
+#include "platform/services/Json.h"
+
+using nlohmann::json;
+using platform::FiniteTimeActionPtr;
+using platform::Vec2;
+
+namespace {
+
+std::string keyText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+double number(const json& record, const char* key)
+{
+    auto it = record.find(key);
+    if (it == record.end() || !it->is_number())
+        throw std::runtime_error(std::string("action record needs the number ") + key + ": " + record.dump());
+    return it->get<double>();
+}
+
+bool flag(const json& record, const char* key)
+{
+    auto it = record.find(key);
+    return it != record.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string text(const json& record, const char* key)
+{
+    auto it = record.find(key);
+    return (it != record.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+platform::Color3B colorOf(double value)
+{
+    const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    return {static_cast<std::uint8_t>((bits >> 16) & 255), static_cast<std::uint8_t>((bits >> 8) & 255),
+            static_cast<std::uint8_t>(bits & 255)};
+}
+
+float f(double value) { return static_cast<float>(value); }
+
+const LayoutMarks& homeOf(const platform::Node& node)
+{
+    const LayoutMarks* marks = LayoutMarks::find(node);
+    if (!marks || !marks->posX || !marks->posY)
+        throw std::runtime_error("move-in and move-out need a node with a home position");
+    return *marks;
+}
+
+// Just off one screen edge, from the node's size, scale and anchor now.
+Vec2 offScreenPoint(const platform::Node& node, const std::string& direction)
+{
+    const LayoutMarks& home = homeOf(node);
+    const double w = node.getContentSize().width * node.getScaleX();
+    const double h = node.getContentSize().height * node.getScaleY();
+    const Vec2 anchor = node.getAnchorPoint();
+    if (direction == "up")
+        return {f(*home.posX), f(Common::getWinHeight() + h * anchor.y)};
+    if (direction == "down")
+        return {f(*home.posX), f(-h * (1 - anchor.y))};
+    if (direction == "left")
+        return {f(-w * (1 - anchor.x)), f(*home.posY)};
+    if (direction == "right")
+        return {f(Common::getWinWidth() + w * anchor.x), f(*home.posY)};
+    return {f(*home.posX), f(*home.posY)};
+}
+
+}  // namespace
+
+ActionOperator& ActionOperator::instance()
+{
+    static ActionOperator single;
+    return single;
+}
+
+void ActionOperator::lazyLoad()
+{
+    if (SequenceIsLoaded)
+        return;
+    std::optional<std::string> bytes = platform::FileUtils::instance().getDataFromFile(ACTION_FILE);
+    if (!bytes)
+        throw std::runtime_error(std::string("cannot read ") + ACTION_FILE);
+    std::optional<json> records = platform::parseJson(*bytes);
+    if (!records || !records->is_array())
+        throw std::runtime_error(std::string("cannot decode ") + ACTION_FILE);
+    createSequence(*records);
+    SequenceIsLoaded = true;
+    actionTagContainer.clear();
+}
+
+void ActionOperator::createSequence(const json& records)
+{
+    for (const json& record : records) {
+        if (!record.is_object() || !record.contains("id") || !record.contains("name"))
+            continue;
+        ActionSequence[keyText(record["id"])] = record;
+        const std::string name = keyText(record["name"]);
+        if (name != "unknown")
+            NamedActionSequence[name] = record;
+    }
+}
+
+const json& ActionOperator::findSequence(platform::Node& node, const ActionPlayCommand& command)
+{
+    if (command.ActionSequenceId) {
+        auto it = ActionSequence.find(*command.ActionSequenceId);
+        if (it == ActionSequence.end())
+            throw std::runtime_error("no action sequence of id " + *command.ActionSequenceId);
+        const std::string name = keyText(it->second["name"]);
+        LayoutMarks::of(node).actionName = name == "unknown" ? std::nullopt : std::optional(name);
+        return it->second;
+    }
+    if (command.ActionSequenceName) {
+        auto it = NamedActionSequence.find(*command.ActionSequenceName);
+        if (it == NamedActionSequence.end())
+            throw std::runtime_error("no action sequence named " + *command.ActionSequenceName);
+        return it->second;
+    }
+    throw std::runtime_error("an action play needs a sequence id or name");
+}
+
+platform::ActionPtr ActionOperator::directPlayAction(platform::Node& node, const ActionPlayCommand& command,
+                                                     FiniteTimeActionPtr endAction, bool isGetAction)
+{
+    lazyLoad();
+    if (!command.delayPlayTime)
+        throw std::runtime_error("an action play needs its delayPlayTime");
+    const json& sequence = findSequence(node, command);
+    const auto actions = sequence.find("actions");
+    if (actions == sequence.end() || !actions->is_array())
+        throw std::runtime_error("action sequence without actions: " + sequence.dump());
+
+    std::vector<FiniteTimeActionPtr> steps;
+    for (const json& record : *actions)
+        steps.push_back(makeStep(node, record));
+    if (endAction)
+        steps.push_back(std::move(endAction));
+    if (steps.empty())
+        steps.push_back(platform::DelayTime::create(0));
+
+    platform::ActionPtr play = platform::Sequence::create(std::move(steps));
+    if (flag(sequence, "loop"))
+        play = platform::RepeatForever::create(std::static_pointer_cast<platform::ActionInterval>(play));
+    if (*command.delayPlayTime > 0) {
+        // Only the wrapper carries the tag: once started, the sequence runs to its end.
+        std::weak_ptr<platform::Node> target = node.weak_from_this();
+        play = platform::Sequence::create({platform::DelayTime::create(*command.delayPlayTime),
+                                           platform::CallFunc::create([target, play] {
+                                               if (auto alive = target.lock())
+                                                   alive->runAction(play);
+                                           })});
+    }
+    play->setTag(PLAY_TAG);
+    actionTagContainer[keyText(sequence["name"])] = PLAY_TAG;
+    node.stopActionByTag(PLAY_TAG);
+    if (node.getParent() && isGetAction)
+        return play;
+    // The node's actions step only while it is in the running scene, so a node
+    // without parent starts its play when it first enters it.
+    node.runAction(play);
+    return play;
+}
+
+platform::ActionPtr ActionOperator::playActionByName(platform::Node& node, const std::string& name, double delay,
+                                                     FiniteTimeActionPtr endAction)
+{
+    ActionPlayCommand command;
+    command.ActionSequenceName = name;
+    command.delayPlayTime = delay;
+    return directPlayAction(node, command, std::move(endAction));
+}
+
+void ActionOperator::playAction(const ActionPlayCommand& command)
+{
+    platform::NodePtr node = ObjectCreator::instance().getObjectById(command.id);
+    if (!node)
+        throw std::runtime_error("no layout node of id " + command.id.dump());
+    directPlayAction(*node, command);
+}
+
+void ActionOperator::stopActionByName(platform::Node& node, const std::string& name)
+{
+    lazyLoad();
+    auto it = actionTagContainer.find(name);
+    if (it != actionTagContainer.end())
+        node.stopActionByTag(it->second);
+}
+
+void ActionOperator::stopAction(const ActionPlayCommand& command)
+{
+    if (platform::NodePtr node = ObjectCreator::instance().getObjectById(command.id))
+        node->stopAllActions();
+}
+
+double ActionOperator::getActionRunTimeByName(const std::string& name)
+{
+    lazyLoad();
+    auto it = NamedActionSequence.find(name);
+    if (it == NamedActionSequence.end())
+        throw std::runtime_error("no action sequence named " + name);
+    double total = 0;
+    for (const json& record : it->second.value("actions", json::array())) {
+        for (const char* key : {"time", "MoveInTime", "MoveOutTime"}) {
+            if (auto value = record.find(key); value != record.end() && value->is_number())
+                total += value->get<double>();
+        }
+    }
+    return total;
+}
+
+std::optional<std::string> ActionOperator::getActionNameByObj(const platform::Node& node) const
+{
+    const LayoutMarks* marks = LayoutMarks::find(node);
+    return marks ? marks->actionName : std::nullopt;
+}
+
+void ActionOperator::reset()
+{
+    ActionSequence.clear();
+    NamedActionSequence.clear();
+    actionTagContainer.clear();
+    SequenceIsLoaded = false;
+}
+
+FiniteTimeActionPtr ActionOperator::makeStep(platform::Node& node, const json& record) const
+{
+    using namespace platform;
+    const std::string type = text(record, "type");
+    const double scale = UiLayoutParser::MinScale;
+    if (type == "RotateTo")
+        return RotateTo::create(number(record, "time"), f(number(record, "angle")));
+    if (type == "RotateBy")
+        return RotateBy::create(number(record, "time"), f(number(record, "angle")));
+    if (type == "MoveTo")
+        return MoveTo::create(number(record, "time"), {f(number(record, "MoveToX")), f(number(record, "MoveToY"))});
+    if (type == "MoveBy")
+        return MoveBy::create(number(record, "time"),
+                              {f(number(record, "MoveByX") * scale), f(number(record, "MoveByY") * scale)});
+    if (type == "ScaleTo") {
+        const LayoutMarks* marks = LayoutMarks::find(node);
+        if (!marks || !marks->originalX || !marks->originalY)
+            throw std::runtime_error("ScaleTo needs a node with a base scale");
+        return ScaleTo::create(number(record, "time"), f(*marks->originalX * number(record, "ScaleXTo")),
+                               f(*marks->originalY * number(record, "ScaleYTo")));
+    }
+    if (type == "ScaleBy")
+        return ScaleBy::create(number(record, "time"), f(number(record, "ScaleBy")));
+    if (type == "FadeIn")
+        return FadeIn::create(number(record, "time"));
+    if (type == "FadeOut")
+        return FadeOut::create(number(record, "time"));
+    if (type == "FadeTo")
+        return FadeTo::create(number(record, "time"), static_cast<std::uint8_t>(number(record, "FadeTo")));
+    if (type == "DelayTime")
+        return DelayTime::create(number(record, "time"));
+    if (type == "TintTo")
+        return TintTo::create(number(record, "time"), colorOf(number(record, "TintTo")));
+    if (type == "TintBy")
+        return TintBy::create(number(record, "time"), static_cast<int>(number(record, "TintByR")),
+                              static_cast<int>(number(record, "TintByG")), static_cast<int>(number(record, "TintByB")));
+    if (type == "FlipX")
+        return FlipX::create(flag(record, "FlipX"));
+    if (type == "FlipY")
+        return FlipY::create(flag(record, "FlipY"));
+    if (type == "Place")
+        return Place::create({f(number(record, "PlaceX")), f(number(record, "PlaceY"))});
+    if (type == "Show")
+        return Show::create();
+    if (type == "Hide")
+        return Hide::create();
+    if (type == "ToggleVisibility")
+        return ToggleVisibility::create();
+    if (type == "RemoveSelf")
+        return RemoveSelf::create(flag(record, "CleanUp"));
+    if (type == "Blink")
+        return Blink::create(number(record, "Duration"), static_cast<int>(number(record, "Blinks")));
+    if (type == "MoveIn")
+        return makeMoveIn(node, record);
+    if (type == "MoveOut")
+        return makeMoveOut(node, record);
+    throw std::runtime_error("unknown action type: " + record.dump());
+}
+
+FiniteTimeActionPtr ActionOperator::makeMoveIn(platform::Node& node, const json& record) const
+{
+    const LayoutMarks& home = homeOf(node);
+    // The node waits off-screen through the start delay and any earlier steps.
+    node.setPosition(offScreenPoint(node, text(record, "MoveInDirection")));
+    auto move = platform::MoveTo::create(number(record, "MoveInTime"), {f(*home.posX), f(*home.posY)});
+    if (flag(record, "UseBounceOut"))
+        return platform::EaseBounceOut::create(move);
+    return move;
+}
+
+FiniteTimeActionPtr ActionOperator::makeMoveOut(platform::Node& node, const json& record) const
+{
+    return platform::MoveTo::create(number(record, "MoveOutTime"), offScreenPoint(node, text(record, "MoveOutDirection")));
+}

@@ -1,0 +1,17 @@
+#include "engine/ui/UiLayoutFile.h"
+
+#include "engine/ui/LayoutParser.h"
+#include "engine/ui/ObjectCreator.h"
+
+namespace UiLayoutParser {
+
+platform::NodePtr parse(const std::string& file)
+{
+    LayoutParser parser(ObjectCreator::instance());
+    std::optional<Json> top = parser.parse(file);
+    platform::NodePtr root = top ? ObjectCreator::instance().getObjectById(top->value("id", Json())) : nullptr;
+    ObjectCreator::instance().endParse();
+    return root;
+}
+
+}  // namespace UiLayoutParser

@@ -1,0 +1,92 @@
+#include "platform/render/AnimationSprite.h"
+
+#include "platform/core/CallbackGuard.h"
+#include "platform/render/AnimationCache.h"
+
+#include <cmath>
+
+namespace platform {
+
+AnimationSpritePtr AnimationSprite::create() { return AnimationSpritePtr(new AnimationSprite()); }
+
+bool AnimationSprite::setAnimation(const std::string& name, bool loop, bool autorun) {
+  AnimationPtr animation = AnimationCache::instance().getAnimation(name);
+  if (!animation || animation->getFrames().empty()) return false;
+  animation_ = std::move(animation);
+  loop_ = loop;
+  playing_ = false;
+  unscheduleUpdate();
+  showFrame(0);
+  if (autorun) run();
+  return true;
+}
+
+const std::string& AnimationSprite::getAnimationName() const {
+  static const std::string none;
+  return animation_ ? animation_->getName() : none;
+}
+
+void AnimationSprite::run() {
+  if (!animation_) return;
+  playing_ = true;
+  elapsed_ = 0;
+  runsDone_ = 0;
+  showFrame(0);
+  scheduleUpdate();
+}
+
+void AnimationSprite::stop() {
+  playing_ = false;
+  unscheduleUpdate();
+  if (animation_) showFrame(0);
+}
+
+// A play started before the sprite joined the tree keeps going once it does.
+void AnimationSprite::onEnter() {
+  Sprite::onEnter();
+  if (playing_) scheduleUpdate();
+}
+
+double AnimationSprite::getDuration() const { return animation_ ? animation_->getDuration() : 0; }
+
+void AnimationSprite::showFrame(int index) {
+  frameIndex_ = index;
+  setSpriteFrame(animation_->getFrames()[static_cast<std::size_t>(index)]);
+  const Size display = animation_->getDisplaySize();
+  if (display.width > 0 && display.height > 0) setContentSize(display);
+}
+
+void AnimationSprite::update(double dt) {
+  if (!playing_ || !animation_) return;
+  elapsed_ += dt;
+  const double duration = animation_->getDuration();
+  const double pause = animation_->getDelayTime().value_or(0);
+  const int runs = loop_ ? animation_->getLoops() : 1;
+  // Whole runs (each followed by its pause) that have gone by.
+  while (elapsed_ >= duration && (runs < 0 || runsDone_ + 1 < runs)) {
+    if (elapsed_ < duration + pause) {
+      showFrame(static_cast<int>(animation_->getFrames().size()) - 1);
+      return;
+    }
+    elapsed_ -= duration + pause;
+    ++runsDone_;
+  }
+  if (elapsed_ >= duration) {
+    finish();
+    return;
+  }
+  const int count = static_cast<int>(animation_->getFrames().size());
+  showFrame(std::min(count - 1, static_cast<int>(std::floor(elapsed_ / animation_->getDelayPerUnit()))));
+}
+
+void AnimationSprite::finish() {
+  playing_ = false;
+  unscheduleUpdate();
+  showFrame(0);
+  if (onComplete_) {
+    std::function<void()> callback = onComplete_;
+    runGuarded(callback);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/Animation.h"
+#include "platform/render/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class AnimationSprite;
+using AnimationSpritePtr = std::shared_ptr<AnimationSprite>;
+
+// A sprite that plays a named animation of the AnimationCache on the Director's clock. While not
+// playing it shows the animation's first frame. A play without loop runs once; a looping play
+// makes the animation's number of runs (for ever when -1), pausing its delay time between runs.
+// The complete callback runs (guarded) once when a finite play ends, back on the first frame.
+class AnimationSprite : public Sprite {
+ public:
+  static AnimationSpritePtr create();
+
+  // False (nothing changed) when the cache has no animation of that name.
+  bool setAnimation(const std::string& name, bool loop, bool autorun);
+  const AnimationPtr& getAnimation() const { return animation_; }
+  const std::string& getAnimationName() const;
+  bool isLoop() const { return loop_; }
+  void run();
+  // Stops and shows the first frame again.
+  void stop();
+  bool isPlaying() const { return playing_; }
+  void setCompleteCallback(std::function<void()> callback) { onComplete_ = std::move(callback); }
+  // One run of the animation, in seconds.
+  double getDuration() const;
+  int getCurrentFrameIndex() const { return frameIndex_; }
+
+  void update(double dt) override;
+  void onEnter() override;
+
+ private:
+  AnimationSprite() = default;
+  void showFrame(int index);
+  void finish();
+
+  AnimationPtr animation_;
+  bool loop_ = false;
+  bool playing_ = false;
+  double elapsed_ = 0;
+  int runsDone_ = 0;
+  int frameIndex_ = 0;
+  std::function<void()> onComplete_;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/render/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+bool parseSize(const std::string& text, AppOptions& options) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int width = 0, height = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto w = std::from_chars(begin, begin + x, width);
+  auto h = std::from_chars(begin + x + 1, end, height);
+  if (w.ec != std::errc() || w.ptr != begin + x || h.ec != std::errc() || h.ptr != end) return false;
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+  options.width = width;
+  options.height = height;
+  return true;
+}
+
+bool parseTime(const std::string& text, AppOptions& options) {
+  double seconds = 0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
+    return false;
+  }
+  options.time = seconds;
+  return true;
+}
+
+bool parseSeed(const std::string& text, AppOptions& options) {
+  std::uint64_t seed = 0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+  options.seed = seed;
+  return true;
+}
+
+bool parsePath(const std::string& text, std::optional<std::string>& target) {
+  if (text.empty()) return false;
+  target = text;
+  return true;
+}
+
+}  // namespace
+
+AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) {
+  AppOptions options;
+  const std::map<std::string, std::function<bool(const std::string&)>> valued{
+      {"--size", [&](const std::string& v) { return parseSize(v, options); }},
+      {"--time", [&](const std::string& v) { return parseTime(v, options); }},
+      {"--seed", [&](const std::string& v) { return parseSeed(v, options); }},
+      {"--screenshot", [&](const std::string& v) { return parsePath(v, options.screenshotPath); }},
+      {"--assets", [&](const std::string& v) { return parsePath(v, options.assetsDir); }},
+      {"--data", [&](const std::string& v) { return parsePath(v, options.dataDir); }},
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& flag = arguments[i];
+    if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--demo") {
+      options.demo = true;
+    } else if (auto found = valued.find(flag); found != valued.end()) {
+      if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
+      if (!found->second(arguments[++i])) return {std::nullopt, "bad value for " + flag + ": " + arguments[i]};
+    } else {
+      return {std::nullopt, "unknown argument: " + flag};
+    }
+  }
+  return {options, ""};
+}
+
+AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return parse(arguments);
+}
+
+std::string AppOptions::usage() {
+  return "usage: vemko [--headless] [--size WxH] [--screenshot PATH] [--time SECONDS] [--assets DIR] [--data DIR] "
+         "[--seed N] [--demo]";
+}
+
+}  // namespace platform

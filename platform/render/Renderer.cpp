@@ -1,0 +1,92 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Director.h"
+#include "platform/render/Texture.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height)
+    : renderer_(renderer), target_(target), width_(width), height_(height), context_(renderer, height) {}
+
+Renderer::~Renderer() {
+  context_.flush();
+  Texture::releaseRenderer(renderer_);
+  SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!target) return nullptr;
+  SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  if (!renderer) {
+    SDL_FreeSurface(target);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(renderer, target, width, height));
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsync) {
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return nullptr;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, width, height));
+}
+
+void Renderer::drawFrame(Node* root) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  SDL_RenderClear(renderer_);
+  if (root) root->visit(context_, AffineTransform::identity(), 255);
+  context_.flush();
+  SDL_RenderPresent(renderer_);
+}
+
+void Renderer::attachToDirector() {
+  Director::instance().setPhaseHook(FramePhase::Render,
+                                    [this] { drawFrame(Director::instance().getRunningScene().get()); });
+}
+
+void Renderer::detachFromDirector() { Director::instance().setPhaseHook(FramePhase::Render, {}); }
+
+SDL_Surface* Renderer::captureFrame() const {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!frame) return nullptr;
+  if (target_) {
+    SDL_BlitSurface(target_, nullptr, frame, nullptr);
+    return frame;
+  }
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+    SDL_FreeSurface(frame);
+    return nullptr;
+  }
+  return frame;
+}
+
+std::optional<Color4B> Renderer::readPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+  SDL_Surface* frame = captureFrame();
+  if (!frame) return std::nullopt;
+  const auto* row = static_cast<const Uint8*>(frame->pixels) + (height_ - 1 - y) * frame->pitch;
+  const Uint8* pixel = row + x * 4;
+  Color4B color{pixel[0], pixel[1], pixel[2], pixel[3]};
+  SDL_FreeSurface(frame);
+  return color;
+}
+
+bool Renderer::saveFrame(const std::string& path) const {
+  SDL_Surface* frame = captureFrame();
+  if (!frame) return false;
+  const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+  SDL_FreeSurface(frame);
+  return saved;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/DrawContext.h"
+#include "platform/core/Node.h"
+#include "platform/render/SpriteFrame.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Sprite;
+using SpritePtr = std::shared_ptr<Sprite>;
+
+// A node showing a sprite frame, anchored at its centre. Its content size is the frame's untrimmed size; a trimmed frame is
+// drawn at its offset inside it.
+class Sprite : public Node {
+ public:
+  static SpritePtr create();
+  // nullptr when the frame is null, the name is not in the frame cache or the file cannot be read.
+  static SpritePtr createWithSpriteFrame(SpriteFramePtr frame);
+  static SpritePtr createWithSpriteFrameName(const std::string& frameName);
+  static SpritePtr create(const std::string& imageFile);
+  static SpritePtr createWithTexture(TexturePtr texture, std::optional<Rect> rect = std::nullopt);
+
+  void setSpriteFrame(SpriteFramePtr frame);
+  // False (frame kept) when the name is not in the frame cache.
+  bool setSpriteFrame(const std::string& frameName);
+  const SpriteFramePtr& getSpriteFrame() const { return frame_; }
+  // Shows the rectangle (texture pixels, y down) of the texture; the content size becomes its size.
+  void setTexture(TexturePtr texture, std::optional<Rect> rect = std::nullopt);
+  void setTextureRect(const Rect& rect);
+  TexturePtr getTexture() const;
+
+  void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+  BlendFunc getBlendFunc() const { return blend_; }
+
+  void draw(DrawContext& context, const AffineTransform& nodeToWorld, std::uint8_t displayedOpacity) override;
+
+ protected:
+  Sprite() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
+  // The trimmed picture's rectangle in node space.
+  Rect pictureRect() const;
+  Color4B vertexColor(std::uint8_t displayedOpacity) const;
+
+ private:
+  SpriteFramePtr frame_;
+  BlendFunc blend_ = BlendFunc::Normal;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class TextHAlignment { Left, Center, Right };
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/services/Crypto.h"
+#include "platform/services/FileUtils.h"
+
+namespace platform {
+
+TextureCache& TextureCache::instance() {
+  static TextureCache cache;
+  return cache;
+}
+
+TexturePtr TextureCache::addImage(const std::string& name) {
+  if (TexturePtr cached = getTextureForKey(name)) return cached;
+  std::optional<std::string> bytes = FileUtils::instance().getDataFromFile(name);
+  if (!bytes) return nullptr;
+  return addImageData(name, *bytes);
+}
+
+TexturePtr TextureCache::addImageData(const std::string& key, std::string_view bytes) {
+  TexturePtr texture = Texture::fromEncoded(bytes);
+  if (texture) textures_[key] = texture;
+  return texture;
+}
+
+TexturePtr TextureCache::addBase64Image(const std::string& key, std::string_view base64) {
+  std::optional<std::string> bytes = Crypto::base64Decode(base64);
+  if (!bytes) return nullptr;
+  return addImageData(key, *bytes);
+}
+
+void TextureCache::addTexture(const std::string& key, TexturePtr texture) {
+  if (texture) textures_[key] = std::move(texture);
+}
+
+TexturePtr TextureCache::getTextureForKey(const std::string& key) const {
+  auto found = textures_.find(key);
+  return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace platform

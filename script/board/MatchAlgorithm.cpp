@@ -1,0 +1,169 @@
+#include "script/board/MatchAlgorithm.h"
+
+#include "script/board/GridUtil.h"
+
+namespace MatchAlgorithm {
+
+namespace {
+
+// Walks one way from the start cell; offsets that name no position are skipped.
+template <class CellAt>
+void walk(const Board& board, const Grid* start, int from, int to, int step, int n, Cells& out,
+          const CellAt& cellAt)
+{
+    for (int offset = from; step > 0 ? offset <= to : offset >= to; offset += step) {
+        std::optional<int> index = cellAt(offset);
+        if (!index)
+            continue;
+        if (!GridUtil::isSameColor(start, board.at(*index)))
+            return;
+        if (static_cast<int>(out.size()) < n)
+            out.push_back(*index);
+    }
+}
+
+std::optional<MatchResult> named(std::optional<Cells> cells, MatchKind kind)
+{
+    if (!cells)
+        return std::nullopt;
+    return MatchResult{kind, std::move(*cells)};
+}
+
+// A match started on a jewel or a collect jewel takes their kind whatever its size.
+std::optional<MatchResult> withJewelOverride(int index, const Board& board, std::optional<MatchResult> result)
+{
+    if (!result)
+        return result;
+    const Grid* start = board.at(index);
+    if (start->bubble == JEWEL_CHESS)
+        result->type = MatchKind::MATCHJEWEL;
+    else if (start->bubble == COLLECT_FIRST_JEWEL)
+        result->type = MatchKind::COLLECTFIRSTJEWEL;
+    else if (start->isCollectJewel)
+        result->type = MatchKind::COLLECTSECONDJEWEL;
+    return result;
+}
+
+bool canStart(int index, const Board& board)
+{
+    const Grid* cell = board.at(index);
+    return cell && !cell->isEmpty && !GridUtil::isDropItem(cell->bubble, board);
+}
+
+using Finder = std::optional<MatchResult> (*)(int, const Board&);
+
+} // namespace
+
+Cells findX(int index, const Board& board, int n)
+{
+    const int row0 = board.rowOf(index);
+    const int col = board.colOf(index);
+    const int columns = board.columns();
+    const Grid* start = board.at(index);
+    auto cellAt = [&](int offset) -> std::optional<int> {
+        const int c = col + offset;
+        if (c < 1 || c > columns)
+            return std::nullopt;
+        return board.indexOf(row0, c);
+    };
+    Cells out;
+    walk(board, start, 0, -columns, -1, n, out, cellAt);
+    walk(board, start, 1, columns, 1, n, out, cellAt);
+    return out;
+}
+
+Cells findY(int index, const Board& board, int n)
+{
+    const int row0 = board.rowOf(index);
+    const int col = board.colOf(index);
+    const int rows = board.rows();
+    const Grid* start = board.at(index);
+    // Row 0 never joins a vertical run; below the last row there is no cell.
+    auto cellAt = [&](int offset) -> std::optional<int> {
+        const int r = row0 + offset;
+        if (r < 1 || r > rows)
+            return std::nullopt;
+        return board.indexOf(r, col);
+    };
+    Cells out;
+    walk(board, start, 0, -rows, -1, n, out, cellAt);
+    walk(board, start, 1, rows, 1, n, out, cellAt);
+    return out;
+}
+
+std::optional<Run> findOnePass(int index, const Board& board, int n)
+{
+    if (Cells row = findX(index, board, n); static_cast<int>(row.size()) == n)
+        return Run{FINDDIR_X, std::move(row)};
+    if (Cells column = findY(index, board, n); static_cast<int>(column.size()) == n)
+        return Run{FINDDIR_Y, std::move(column)};
+    return std::nullopt;
+}
+
+std::optional<Cells> findTwoPass(int index, const Board& board)
+{
+    Cells row = findX(index, board, 3);
+    Cells column = findY(index, board, 3);
+    if (row.size() != 3 || column.size() != 3)
+        return std::nullopt;
+    for (int cell : column) {
+        if (cell != index)
+            row.push_back(cell);
+    }
+    return row;
+}
+
+std::optional<MatchResult> find5Chess(int index, const Board& board)
+{
+    auto run = findOnePass(index, board, 5);
+    return withJewelOverride(index, board, named(run ? std::optional(run->cells) : std::nullopt, MatchKind::MATCH5));
+}
+
+std::optional<MatchResult> find4Chess(int index, const Board& board)
+{
+    auto run = findOnePass(index, board, 4);
+    if (!run)
+        return std::nullopt;
+    // A horizontal four earns the column clearer, a vertical four the row clearer.
+    const MatchKind kind = run->direction == FINDDIR_X ? MatchKind::MATCH4V : MatchKind::MATCH4H;
+    return withJewelOverride(index, board, MatchResult{kind, std::move(run->cells)});
+}
+
+std::optional<MatchResult> findLChess(int index, const Board& board)
+{
+    return withJewelOverride(index, board, named(findTwoPass(index, board), MatchKind::MATCHL));
+}
+
+std::optional<MatchResult> find3Chess(int index, const Board& board)
+{
+    auto run = findOnePass(index, board, 3);
+    return withJewelOverride(index, board, named(run ? std::optional(run->cells) : std::nullopt, MatchKind::MATCH3));
+}
+
+std::optional<MatchResult> findAll(const Board& board)
+{
+    static constexpr Finder passes[] = {find5Chess, find4Chess, findLChess, find3Chess};
+    for (Finder finder : passes) {
+        for (int index = board.columns() + 1; index <= board.cellCount(); ++index) {
+            if (!canStart(index, board))
+                continue;
+            if (auto result = finder(index, board))
+                return result;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MatchResult> findByIndex(int index, const Board& board)
+{
+    if (!canStart(index, board))
+        return std::nullopt;
+    static constexpr Finder order[] = {find5Chess, findLChess, find4Chess, find3Chess};
+    for (Finder finder : order) {
+        if (auto result = finder(index, board))
+            return result;
+    }
+    return std::nullopt;
+}
+
+} // namespace MatchAlgorithm

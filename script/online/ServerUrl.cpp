@@ -1,0 +1,12 @@
+#include "script/online/ServerUrl.h"
+
+#include "script/shell/GameConfig.h"
+
+std::optional<std::string> ServerUrl::forPath(const std::string& server, const std::string& path) {
+    const auto host = GameConfig::instance().getServer(server);
+    if (!host || host->empty()) {
+        return std::nullopt;
+    }
+    const bool hasScheme = host->starts_with("http://") || host->starts_with("https://");
+    return (hasScheme ? *host : "http://" + *host) + path;
+}

@@ -1,0 +1,124 @@
+#include "engine/CommonHttp.h"
+#include "engine/HostSettings.h"
+#include "LocalHttpServer.h"
+#include "platform/services/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+// What one request ended with.
+struct Outcome {
+    bool done = false;
+    std::optional<long> status;
+    std::optional<std::string> body;
+    std::optional<int> failure;
+};
+
+class Http : public ::testing::Test {
+protected:
+    void SetUp() override { saved = HostSettings::instance(); }
+    void TearDown() override {
+        HostSettings::instance() = saved;
+        Common::setNetworkTimeout(5, 10);
+    }
+
+    Outcome send(const std::string& url, const std::optional<std::string>& data, const Common::HttpHeaders& headers = {},
+                 bool notReadResponse = false) {
+        Outcome outcome;
+        Common::postData(
+            url, data, headers,
+            [&](long status, const std::string&, const std::optional<std::string>& body) {
+                outcome.done = true;
+                outcome.status = status;
+                outcome.body = body;
+            },
+            [&](int code) {
+                outcome.done = true;
+                outcome.failure = code;
+            },
+            {}, notReadResponse);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!outcome.done && std::chrono::steady_clock::now() < limit) {
+            platform::HttpClient::instance().pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return outcome;
+    }
+
+    LocalHttpServer server;
+    HostSettings saved;
+};
+
+TEST_F(Http, BodyMakesAPostAndNoBodyAGet) {
+    EXPECT_EQ(send(server.url("/a"), std::string("")).status, 200);
+    EXPECT_EQ(send(server.url("/b"), std::nullopt).body, "ok");
+    EXPECT_EQ(send(server.url("/c"), std::string("info=x")).status, 200);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[0].starts_with("POST /a "));
+    EXPECT_NE(requests[0].find("Content-Length: 0"), std::string::npos);
+    EXPECT_TRUE(requests[1].starts_with("GET /b "));
+    EXPECT_TRUE(requests[2].ends_with("\r\n\r\ninfo=x"));
+}
+
+TEST_F(Http, StatusDecidesSuccessOrFailure) {
+    const std::tuple<const char*, std::optional<long>, std::optional<int>> cases[] = {
+        {"/status/404", std::nullopt, 404}, {"/status/500", std::nullopt, 500}, {"/status/204", 204, std::nullopt},
+        {"/status/302", 302, std::nullopt}, {"/status/399", 399, std::nullopt},
+    };
+    for (const auto& [path, status, failure] : cases) {
+        const auto outcome = send(server.url(path), std::nullopt);
+        EXPECT_EQ(outcome.status, status) << path;
+        EXPECT_EQ(outcome.failure, failure) << path;
+    }
+    EXPECT_EQ(send(server.url("/status/204"), std::nullopt).body, "");
+}
+
+TEST_F(Http, NotReadResponseLeavesTheBodyOut) {
+    const auto outcome = send(server.url("/a"), std::nullopt, {}, true);
+    EXPECT_EQ(outcome.status, 200);
+    EXPECT_EQ(outcome.body, std::nullopt);
+}
+
+TEST_F(Http, HeaderLinesHaveNoSpaceAfterTheColon) {
+    send(server.url("/h"), std::string("x"), {{"Content-Type", "text/plain"}, {"X-One", "1"}});
+    const auto request = server.requests().at(0);
+    EXPECT_NE(request.find("\r\nContent-Type:text/plain\r\n"), std::string::npos) << request;
+    EXPECT_LT(request.find("Content-Type:"), request.find("X-One:1"));
+}
+
+TEST_F(Http, HeaderWithALineBreakIsRefused) {
+    HostSettings::instance().networkConnected = true;
+    const auto outcome = send(server.url("/h"), std::nullopt, {{"X-Bad", "a\r\nInjected: yes"}});
+    EXPECT_EQ(outcome.failure, 0);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Http, TransportFailureCodeDependsOnTheNetworkSetting) {
+    const std::string unreachable = "http://127.0.0.1:1/";
+    HostSettings::instance().networkConnected = true;
+    EXPECT_EQ(send(unreachable, std::nullopt).failure, 0);
+    HostSettings::instance().networkConnected = false;
+    EXPECT_EQ(send(unreachable, std::nullopt).failure, -1);
+}
+
+TEST_F(Http, TimeOutWithNetworkGivesZero) {
+    HostSettings::instance().networkConnected = true;
+    Common::setNetworkTimeout(1, 0.3);
+    EXPECT_EQ(send(server.url("/slow"), std::nullopt).failure, 0);
+}
+
+TEST_F(Http, BlockingPostHandsOverTheBody) {
+    std::string received = "unset";
+    Common::postData2(server.url("/p"), "hello", [&](const std::string& body) { received = body; });
+    EXPECT_EQ(received, "ok");
+    const auto request = server.requests().at(0);
+    EXPECT_NE(request.find("content-type:text/plain"), std::string::npos);
+    Common::postData2("http://127.0.0.1:1/", "x", [&](const std::string& body) { received = body; });
+    EXPECT_EQ(received, "");
+}
+
+} // namespace

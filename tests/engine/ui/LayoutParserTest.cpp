@@ -1,0 +1,120 @@
+#include "engine/ui/LayoutParser.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// Records every step as "walk:id", and fails the entries it is told to.
+class RecordingBuilder : public LayoutBuilder {
+public:
+    std::vector<std::string> steps;
+    std::string failOnCreate;
+    std::vector<Json> createdEntries;
+
+    void create(const Json& entry) override
+    {
+        record("create", entry);
+        createdEntries.push_back(entry);
+        if (entry.value("id", "") == failOnCreate)
+            throw std::runtime_error("bad entry");
+    }
+    void place(const Json& entry) override { record("place", entry); }
+    void startAction(const Json& entry) override { record("action", entry); }
+
+private:
+    void record(const char* walk, const Json& entry) { steps.push_back(std::string(walk) + ":" + entry.value("id", "?")); }
+};
+
+class LayoutParserTest : public ::testing::Test {
+protected:
+    std::map<std::string, Json> files;
+    RecordingBuilder builder;
+    LayoutParser parser{builder, [this](const std::string& file) -> std::optional<Json> {
+                            auto it = files.find(file);
+                            if (it == files.end())
+                                return std::nullopt;
+                            return it->second;
+                        }};
+};
+
+TEST_F(LayoutParserTest, WalksCreateThenPlaceThenActionInPreOrder)
+{
+    files["screen.json"] = Json::parse(R"({"id":"root","children":[
+        {"id":"a","parent":"root","children":[{"id":"a1","parent":"a"}]},
+        {"id":"b","parent":"root"}]})");
+    ASSERT_TRUE(parser.parse("screen.json"));
+    const std::vector<std::string> expected = {
+        "create:root", "create:a", "create:a1", "create:b",
+        "place:root", "place:a", "place:a1", "place:b",
+        "action:root", "action:a", "action:a1", "action:b"};
+    EXPECT_EQ(builder.steps, expected);
+}
+
+TEST_F(LayoutParserTest, SubLayoutsFollowTheMainFileWithTheItemOverrides)
+{
+    files["screen.json"] = Json::parse(R"({"id":"root","subjson":[
+        {"parent":"root"},
+        {"jsonpath":"panel.subjson","parent":"root","PositionTypeX":"posx","posx":40,
+         "PositionTypeY":"BottomWithNode","BottomWithNode":6,"PosYOtherId":"a"}],
+        "children":[{"id":"a","parent":"root"}]})");
+    files["panel.subjson"] = Json::parse(R"({"id":"p","parent":"elsewhere","PositionTypeX":"AlignLeftWithNode",
+        "AlignLeftWithNode":3,"PosXOtherId":"q","subjson":[{"jsonpath":"deeper.subjson"}],
+        "children":[{"id":"p1","parent":"p"}]})");
+    files["deeper.subjson"] = Json::parse(R"({"id":"never"})");
+
+    ASSERT_TRUE(parser.parse("screen.json"));
+    const std::vector<std::string> expected = {
+        "create:root", "create:a", "place:root", "place:a", "action:root", "action:a",
+        "create:p", "create:p1", "place:p", "place:p1", "action:p", "action:p1"};
+    EXPECT_EQ(builder.steps, expected);
+
+    const Json& root = builder.createdEntries[2];
+    EXPECT_EQ(root["parent"], "root");
+    EXPECT_EQ(root["PositionTypeX"], "posx");
+    EXPECT_EQ(root["posx"], 40);
+    EXPECT_EQ(root["PositionTypeY"], "BottomWithNode");
+    EXPECT_EQ(root["BottomWithNode"], 6);
+    EXPECT_EQ(root["PosYOtherId"], "a");
+    EXPECT_EQ(root["PosXOtherId"], "q") << "kept when the item names no partner";
+}
+
+TEST_F(LayoutParserTest, ABadEntryIsSkippedAndTheRestIsBuilt)
+{
+    files["screen.json"] = Json::parse(R"({"id":"root","children":[
+        {"id":"bad","parent":"root"}, 7, {"id":"good","parent":"root"}]})");
+    builder.failOnCreate = "bad";
+    ASSERT_TRUE(parser.parse("screen.json"));
+    EXPECT_EQ(builder.steps.back(), "action:good");
+    EXPECT_EQ(builder.steps.size(), 9u);
+}
+
+TEST_F(LayoutParserTest, FilesWithoutDocumentBuildNothing)
+{
+    struct Case { const char* name; Json content; };
+    const Case cases[] = {{"missing.json", nullptr}, {"list.json", Json::array({1, 2})}};
+    for (const Case& c : cases) {
+        if (!c.content.is_null())
+            files[c.name] = c.content;
+        EXPECT_FALSE(parser.parse(c.name)) << c.name;
+    }
+    files["screen.json"] = Json::parse(R"({"id":"root","subjson":[{"jsonpath":"gone.subjson"},{"jsonpath":"ok.subjson"}]})");
+    files["ok.subjson"] = Json::parse(R"({"id":"ok"})");
+    builder.steps.clear();
+    ASSERT_TRUE(parser.parse("screen.json"));
+    EXPECT_EQ(builder.steps.back(), "action:ok");
+}
+
+TEST(LayoutDocumentTest, UnknownExtensionsAndUnsafeNamesGiveNothing)
+{
+    for (const char* name : {"screen.txt", "../screen.json", "/etc/screen.json", "noextension"})
+        EXPECT_FALSE(LayoutParser::loadDocument(name)) << name;
+}
+
+}  // namespace
+

@@ -1,0 +1,197 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/UiLayoutParser.h"
+#include "engine/ui/ActionOperator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutMarks.h"
+#include "engine/ui/LayoutViewer.h"
+#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/StrokeTTFFont.h"
+#include "engine/ui/UiLayoutFile.h"
+#include "engine/ui/XDialog.h"
+#include "engine/ui/XMaskProgressBar.h"
+#include "platform/core/Director.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/Texture.h"
+#include "platform/services/FileUtils.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::NodePtr;
+using platform::Vec2;
+
+SDL_Surface* filled(int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    return surface;
+}
+
+void addFrame(const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    platform::SpriteFrameCache::instance().addSpriteFrame(
+        platform::SpriteFrame::create(platform::Texture::fromSurface(filled(w, h, r, g, b)),
+                                      {0, 0, static_cast<float>(w), static_cast<float>(h)}),
+        name);
+}
+
+// Builds tests/engine/ui/layouts/screen.json on a 540 x 960 screen (layout scale 0.5).
+class LayoutScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = fs::temp_directory_path() / ("vemko-layout-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        for (const auto& file : fs::directory_iterator(fs::path(VEMKO_SOURCE_DIR) / "tests/engine/ui/layouts"))
+            fs::copy_file(file.path(), folder / file.path().filename(), fs::copy_options::overwrite_existing);
+        SDL_Surface* tile = filled(64, 40, 40, 160, 220);
+        IMG_SavePNG(tile, (folder / "tile.png").c_str());
+        SDL_FreeSurface(tile);
+        platform::FileUtils::instance().addSearchPath(folder.string(), true);
+    }
+    static void TearDownTestSuite()
+    {
+        platform::FileUtils::instance().removeSearchPath(folder.string());
+        fs::remove_all(folder);
+    }
+    void SetUp() override
+    {
+        platform::Director& director = platform::Director::instance();
+        director.reset();
+        director.useSimulatedClock();
+        director.setWinSize({540, 960});
+        ObjectCreator::instance().reset();
+        ActionOperator::instance().reset();
+        addFrame("panel.png", 100, 100, 90, 60, 140);
+        addFrame("btn.png", 100, 50, 230, 180, 40);
+        addFrame("dot.png", 10, 10, 250, 250, 250);
+        scene = LayoutViewer::createScene("screen.json");
+        platform::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override
+    {
+        if (auto dialog = std::dynamic_pointer_cast<XDialog>(named("dialog")))
+            dialog->freeObject();
+        if (auto dialog = std::dynamic_pointer_cast<XDialog>(named("laterDialog")))
+            dialog->freeObject();
+        platform::Director::instance().reset();
+        platform::Director::instance().setWinSize({1080, 1920});
+        for (const char* frame : {"panel.png", "btn.png", "dot.png"})
+            platform::SpriteFrameCache::instance().removeSpriteFrameByName(frame);
+    }
+    static NodePtr named(const std::string& name) { return ObjectCreator::instance().getObjectByName(name); }
+
+    static inline fs::path folder;
+    platform::ScenePtr scene;
+};
+
+TEST_F(LayoutScreenTest, PlacesEveryNodeByItsCommands)
+{
+    ASSERT_EQ(UiLayoutParser::MinScale, 0.5);
+    struct Case { const char* name; Vec2 position; };
+    const Case cases[] = {
+        {"background", {270, 500}},   // centred across the root, posy 1000
+        {"okButton", {60, 35}},       // inside the background, bottom right gaps of 10
+        {"dot1", {5, 5}},             // pushed onto the row
+        {"dot2", {17, 20}},           // pushed, then moved by its own posy
+        {"corner", {95, 45}},
+        {"middle", {81, 25}},
+        {"band", {420, 399}},
+        {"frame", {115, 300}},
+        {"tiles", {270, 100}},
+        {"dialog", {270, 750}},
+        {"boom", {50, 50}},
+        {"title", {100, 415}},        // the sub-layout's root took over the name
+        {"panelDot", {25, 0}},
+        {"bar", {270, 900}},
+    };
+    for (const Case& c : cases) {
+        NodePtr node = named(c.name);
+        ASSERT_TRUE(node) << c.name;
+        EXPECT_EQ(node->getPosition(), c.position) << c.name;
+    }
+    const LayoutMarks& home = LayoutMarks::of(*named("background"));
+    EXPECT_EQ(home.posX, 270);
+    EXPECT_EQ(home.posY, 500);
+}
+
+TEST_F(LayoutScreenTest, SizesAndMarksFollowTheTypes)
+{
+    NodePtr background = named("background");
+    EXPECT_FLOAT_EQ(background->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(background->getScaleY(), 1.5f);
+    EXPECT_EQ(LayoutMarks::of(*background).originalX, 2);
+    EXPECT_EQ(LayoutMarks::of(*background).type, "Sprite");
+
+    auto button = std::dynamic_pointer_cast<Button>(named("okButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getContentSize(), platform::Size(100, 50)) << "same scale: sized by the height";
+    EXPECT_EQ(button->getLabel()->getPosition(), Vec2(50, 10));
+    EXPECT_EQ(button->getLabel()->getColor(), (platform::Color3B{0, 255, 0}));
+    EXPECT_EQ(button->getLocalZOrder(), 2);
+
+    EXPECT_EQ(named("row")->getContentSize(), platform::Size(24, 10));
+    EXPECT_EQ(named("frame")->getContentSize(), platform::Size(200, 100)) << "nine-slice: design size";
+    EXPECT_FLOAT_EQ(named("frame")->getScaleX(), 0.5f);
+    EXPECT_EQ(named("band")->getContentSize(), platform::Size(100, 50));
+    EXPECT_EQ(named("band")->getOpacity(), 200);
+
+    auto bar = std::dynamic_pointer_cast<XMaskProgressBar>(named("bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getContentSize(), platform::Size(100, 25));
+    EXPECT_EQ(bar->getMaskSprite()->getPosition(), Vec2(50, 12.5f)) << "half way";
+
+    auto title = std::dynamic_pointer_cast<StrokeTTFFont>(named("title"));
+    EXPECT_FALSE(title) << "the later entry of the same name wins";
+}
+
+TEST_F(LayoutScreenTest, DialogsShowOnlyWhenVisibleAndBadEntriesAreSkipped)
+{
+    auto dialog = std::dynamic_pointer_cast<XDialog>(named("dialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isShow());
+    EXPECT_EQ(dialog->getMaskLayer()->getParent(), dialog->getParent());
+    EXPECT_TRUE(dialog->getMaskLayer()->isModal());
+    auto later = std::dynamic_pointer_cast<XDialog>(named("laterDialog"));
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->isShow());
+
+    for (const char* skipped : {"weird", "orphan", "lost", "unknown", "screenRoot"})
+        EXPECT_FALSE(named(skipped)) << skipped;
+    EXPECT_TRUE(ObjectCreator::instance().getObjectById("anon")) << "unnamed, yet in the id pool";
+    EXPECT_FALSE(ObjectCreator::instance().getNameByObject(*ObjectCreator::instance().getObjectById("anon")));
+
+    auto boom = std::dynamic_pointer_cast<platform::ParticleSystem>(named("boom"));
+    ASSERT_TRUE(boom);
+    EXPECT_FALSE(boom->isActive()) << "attached stopped";
+    EXPECT_EQ(named("background")->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(ActionOperator::instance().getActionNameByObj(*named("background")), "LayoutPulse");
+}
+
+TEST_F(LayoutScreenTest, RendersHeadless)
+{
+    std::unique_ptr<platform::Renderer> renderer = platform::Renderer::createHeadless(540, 960);
+    ASSERT_TRUE(renderer);
+    renderer->drawFrame(scene.get());
+    const std::string shot = std::string(VEMKO_BINARY_DIR) + "/layout-screen.png";
+    EXPECT_TRUE(renderer->saveFrame(shot));
+    // The tiled strip, dimmed by the shown dialog's mask (black at opacity 100).
+    std::optional<platform::Color4B> pixel = renderer->readPixel(270, 100);
+    ASSERT_TRUE(pixel);
+    EXPECT_NEAR(pixel->b, 220 * 155 / 255, 2);
+    // The dialog is drawn over its mask.
+    pixel = renderer->readPixel(270, 750);
+    ASSERT_TRUE(pixel);
+    EXPECT_EQ(pixel->r, 90);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "AssetFolder.h"
+#include "RenderFixture.h"
+
+#include "platform/core/CallbackGuard.h"
+#include "platform/render/AnimationCache.h"
+#include "platform/render/AnimationSprite.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform::testing {
+namespace {
+
+// A set "strip" of three 10 x 10 frames (red, green, blue) at 10 fps, shown 20 x 20.
+class AnimationTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    TexturePtr sheet = solid(30, 10, kRed);
+    paint(sheet, SDL_Rect{10, 0, 10, 10}, kGreen);
+    paint(sheet, SDL_Rect{20, 0, 10, 10}, kBlue);
+    assets_.writePng("strip.png", sheet->getSurface());
+    assets_.write("strip.json", frameTable({"strip_1.png", "strip_2.png", "strip_3.png"}));
+    Director::instance().reset();
+    Director::instance().useSimulatedClock();
+    Director::instance().runWithScene(scene_);
+  }
+  void TearDown() override {
+    Director::instance().reset();
+    AnimationCache::instance().removeAll();
+    TextureCache::instance().removeAllTextures();
+  }
+
+  static std::string frameTable(const std::vector<std::string>& names) {
+    nlohmann::json frames = nlohmann::json::array();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      frames.push_back({{"filename", names[i]}, {"frame", {{"x", 10 * i}, {"y", 0}, {"w", 10}, {"h", 10}}}, {"rotated", true}});
+    }
+    return nlohmann::json{{"frames", frames}}.dump();
+  }
+
+  void writeSet(const std::string& extra = "") {
+    assets_.write("strip.a2", R"({"file": "strip", "animations": [{"name": "strip", "framecount": 3, "fps": 10,
+        "width": 20, "height": 20)" + extra + "}]}");
+    ASSERT_TRUE(AnimationCache::instance().loadFile("strip.a2"));
+  }
+
+  AnimationSpritePtr play(bool loop, int* completions) {
+    AnimationSpritePtr sprite = AnimationSprite::create();
+    EXPECT_TRUE(sprite->setAnimation("strip", loop, false));
+    sprite->setCompleteCallback([completions] { ++*completions; });
+    sprite->setPosition(50, 50);
+    scene_->addChild(sprite);
+    sprite->run();
+    return sprite;
+  }
+
+  AssetFolder assets_;
+};
+
+TEST_F(AnimationTest, RegistersFramesUnrotatedWithDisplaySize) {
+  writeSet();
+  AnimationPtr animation = AnimationCache::instance().getAnimation("strip");
+  ASSERT_TRUE(animation);
+  ASSERT_EQ(animation->getFrames().size(), 3u);
+  EXPECT_FALSE(animation->getFrames()[0]->isRotated());
+  EXPECT_EQ(animation->getFrames()[2]->getRect(), (Rect{20, 0, 10, 10}));
+  EXPECT_DOUBLE_EQ(animation->getDuration(), 0.3);
+  EXPECT_EQ(animation->getLoops(), -1);
+  EXPECT_TRUE(AnimationCache::instance().setAnimationFps("strip", 20));
+  EXPECT_DOUBLE_EQ(animation->getDuration(), 0.15);
+}
+
+TEST_F(AnimationTest, MissingFrameOrFilesRegisterNothing) {
+  assets_.write("four.a2", R"({"file": "strip", "animations": [{"name": "ok", "framecount": 3, "fps": 10},
+      {"name": "four", "framecount": 4, "fps": 10}]})");
+  assets_.write("nosheet.a2", R"({"file": "absent", "animations": [{"name": "x", "framecount": 1, "fps": 10}]})");
+  assets_.write("broken.a2", R"({"file": )");
+  for (const char* file : {"four.a2", "nosheet.a2", "broken.a2", "absent.a2"}) {
+    EXPECT_FALSE(AnimationCache::instance().loadFile(file)) << file;
+  }
+  EXPECT_FALSE(AnimationCache::instance().getAnimation("ok"));
+}
+
+TEST_F(AnimationTest, RunsItsFramesAtItsFpsAndCallsBackOnce) {
+  writeSet();
+  int completions = 0;
+  AnimationSpritePtr sprite = play(false, &completions);
+  EXPECT_EQ(sprite->getContentSize(), (Size{20, 20}));
+  const std::vector<std::pair<double, int>> timeline{{0.05, 0}, {0.1, 1}, {0.1, 2}};
+  for (auto [dt, frame] : timeline) {
+    Director::instance().step(dt);
+    EXPECT_EQ(sprite->getCurrentFrameIndex(), frame) << Director::instance().now();
+  }
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlue));
+  EXPECT_EQ(completions, 0);
+  Director::instance().step(0.1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(sprite->isPlaying());
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 0);
+  Director::instance().runFor(1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AnimationTest, LoopingRunsItsShowTimeThenEnds) {
+  writeSet(R"(, "showtime": 0.35)");  // floor(0.35 / 0.3) + 1 = 2 runs
+  int completions = 0;
+  AnimationSpritePtr sprite = play(true, &completions);
+  Director::instance().runFor(0.45);
+  EXPECT_TRUE(sprite->isPlaying());
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 1);
+  Director::instance().runFor(0.2);
+  EXPECT_FALSE(sprite->isPlaying());
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AnimationTest, EndlessLoopNeverCallsBack) {
+  writeSet();
+  int completions = 0;
+  AnimationSpritePtr sprite = play(true, &completions);
+  Director::instance().runFor(5);
+  EXPECT_TRUE(sprite->isPlaying());
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(AnimationTest, NotRunningShowsTheFirstFrameAndStopGoesBack) {
+  writeSet();
+  AnimationSpritePtr sprite = AnimationSprite::create();
+  EXPECT_FALSE(sprite->setAnimation("missing", false, true));
+  ASSERT_TRUE(sprite->setAnimation("strip", false, false));
+  scene_->addChild(sprite);
+  Director::instance().runFor(0.25);
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 0);
+  sprite->run();
+  Director::instance().runFor(0.15);
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 1);
+  sprite->stop();
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 0);
+  EXPECT_DOUBLE_EQ(sprite->getDuration(), 0.3);
+}
+
+TEST_F(AnimationTest, ThrowingCallbackIsContained) {
+  writeSet();
+  int handled = 0;
+  setCallbackErrorHandler([&](std::exception_ptr) { ++handled; });
+  AnimationSpritePtr sprite = AnimationSprite::create();
+  sprite->setAnimation("strip", false, true);
+  sprite->setCompleteCallback([] { throw std::runtime_error("boom"); });
+  scene_->addChild(sprite);
+  Director::instance().runFor(0.5);
+  setCallbackErrorHandler({});
+  EXPECT_EQ(handled, 1);
+}
+
+}  // namespace
+}  // namespace platform::testing

@@ -1,0 +1,99 @@
+#include "AssetFolder.h"
+#include "RenderFixture.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/services/Crypto.h"
+
+namespace platform::testing {
+namespace {
+
+class ResourceTest : public RenderFixture {
+ protected:
+  void TearDown() override {
+    SpriteFrameCache::instance().removeAll();
+    TextureCache::instance().removeAllTextures();
+  }
+
+  // A 20 x 10 sheet: left half red, right half green.
+  void writeSheetImage(const std::string& name) {
+    TexturePtr sheet = solid(20, 10, kGreen);
+    paint(sheet, SDL_Rect{0, 0, 10, 10}, kRed);
+    assets_.writePng(name, sheet->getSurface());
+  }
+
+  AssetFolder assets_;
+};
+
+constexpr const char* kSheet = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>
+  <key>red.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key><string>{0,0}</string>
+  <key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>
+  <key>green.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string><key>offset</key><string>{0,0}</string>
+  <key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict></dict>
+  <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>pair.cat</string></dict></dict></plist>)";
+
+TEST_F(ResourceTest, SheetFramesComeFromTheNamedCatImage) {
+  writeSheetImage("sheets/pair.cat");
+  assets_.write("sheets/pair.plist", kSheet);
+  ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/pair.plist"));
+  EXPECT_TRUE(SpriteFrameCache::instance().isSheetLoaded("sheets/pair.plist"));
+  SpritePtr sprite = Sprite::createWithSpriteFrameName("green.png");
+  ASSERT_TRUE(sprite);
+  sprite->setPosition(50, 50);
+  scene_->addChild(sprite);
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kGreen));
+  ASSERT_TRUE(sprite->setSpriteFrame("red.png"));
+  EXPECT_FALSE(sprite->setSpriteFrame("missing.png"));
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kRed));
+}
+
+TEST_F(ResourceTest, BrokenSheetsLoadNothing) {
+  assets_.write("bad.plist", "<plist><dict><key>frames</key>");
+  assets_.write("noimage.plist", kSheet);
+  EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("bad.plist"));
+  EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("noimage.plist"));
+  EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("absent.plist"));
+  EXPECT_FALSE(SpriteFrameCache::instance().getSpriteFrameByName("red.png"));
+  EXPECT_FALSE(Sprite::createWithSpriteFrameName("red.png"));
+}
+
+TEST_F(ResourceTest, HashFormJsonTableOverAnImage) {
+  writeSheetImage("ornament.png");
+  assets_.write("ornament.json", R"({"frames": {"right": {"frame": {"x": 10, "y": 0, "w": 10, "h": 10}}}})");
+  ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithJson("ornament.json", "ornament.png"));
+  SpriteFramePtr frame = SpriteFrameCache::instance().getSpriteFrameByName("right");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->getRect(), (Rect{10, 0, 10, 10}));
+}
+
+TEST_F(ResourceTest, ImagesFromBase64AndCache) {
+  writeSheetImage("pic.png");
+  const std::string bytes = assets_.read("pic.png");
+  TexturePtr decoded = TextureCache::instance().addBase64Image("avatar", Crypto::base64Encode(bytes));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->getPixelsWide(), 20);
+  EXPECT_EQ(TextureCache::instance().getTextureForKey("avatar"), decoded);
+  EXPECT_FALSE(TextureCache::instance().addBase64Image("bad", "@@not base64@@"));
+  EXPECT_FALSE(TextureCache::instance().addImageData("junk", "not an image"));
+  EXPECT_EQ(TextureCache::instance().addImage("pic.png"), TextureCache::instance().addImage("pic.png"));
+  EXPECT_FALSE(TextureCache::instance().addImage("../escape.png"));
+}
+
+TEST_F(ResourceTest, PixelFormatIsRecordedPerLoad) {
+  writeSheetImage("a.png");
+  writeSheetImage("b.png");
+  Texture::setDefaultPixelFormat(PixelFormat::RGBA4444);
+  TexturePtr first = TextureCache::instance().addImage("a.png");
+  Texture::setDefaultPixelFormat(PixelFormat::RGB888);
+  TexturePtr second = TextureCache::instance().addImage("b.png");
+  Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
+  EXPECT_EQ(first->getPixelFormat(), PixelFormat::RGBA4444);
+  EXPECT_EQ(second->getPixelFormat(), PixelFormat::RGB888);
+  EXPECT_EQ(Texture::getDefaultPixelFormat(), PixelFormat::RGBA8888);
+}
+
+}  // namespace
+}  // namespace platform::testing

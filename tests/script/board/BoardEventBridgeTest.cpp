@@ -1,0 +1,69 @@
+#include "BoardText.h"
+#include "RecordingScene.h"
+#include "engine/EventCenter.h"
+#include "platform/core/Director.h"
+#include "script/board/BoardEventBridge.h"
+#include "script/board/GridController.h"
+#include "script/board/GridModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoardEventBridgeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Director::instance().reset();
+        platform::Director::instance().useSimulatedClock();
+        center.init();
+    }
+
+    void TearDown() override { platform::Director::instance().reset(); }
+
+    void listen(std::string_view event)
+    {
+        center.registerListener(std::string(event), this, "test", [this](const EventCenter::Args& args) { seen.push_back(args); });
+    }
+
+    EventCenter center;
+    std::unique_ptr<Board> board = BoardText::board({"S S S S S", "B c a d e", "d e c d e", "e c d e c"});
+    RecordingScene scene;
+    BoardEventBridge bridge{center, *board};
+    platform::Random random{1};
+    GridController controller{scene, bridge, random};
+    std::vector<EventCenter::Args> seen;
+};
+
+TEST_F(BoardEventBridgeTest, SwapCompletionReachesTheControllerAndItsStepsKeepTheirTimes)
+{
+    bridge.registerController(controller);
+    listen(GridModel::EVENT_C2V_CHANGEMOVETIMES);
+    listen(GridModel::EVENT_M2V_MATCH5xBUBBLE);
+    center.postEvent(std::string(GridModel::EVENT_V2C_SWAPCOMPLETE), 0, {6, 7, board.get()});
+
+    ASSERT_EQ(seen.size(), 1u);  // the move is spent inside the post
+    EXPECT_EQ(std::any_cast<int>(seen[0][0]), -1);
+    EXPECT_TRUE(std::any_cast<bool>(seen[0][1]));
+
+    platform::Director::instance().runFor(0.1);
+    EXPECT_EQ(seen.size(), 1u);
+    platform::Director::instance().runFor(0.2);
+    ASSERT_EQ(seen.size(), 2u);
+    const EventCenter::Args& step = seen[1];
+    EXPECT_EQ(std::any_cast<int>(step[0]), 1);
+    EXPECT_EQ(std::any_cast<std::vector<int>>(step[1]), (std::vector<int>{6, 7}));
+    EXPECT_EQ(std::any_cast<Board*>(step[2]), board.get());
+    EXPECT_FALSE(std::any_cast<bool>(step[3]));
+}
+
+TEST_F(BoardEventBridgeTest, UndoCompletionPutsThePiecesBack)
+{
+    bridge.registerController(controller);
+    GridController::swapData(7, 8, *board);
+    center.postEvent(std::string(GridModel::EVENT_V2C_SWAPROLLBACKCOMPLETE), 0, {7, 8, board.get()});
+    EXPECT_EQ(board->at(7)->bubble, 1003);
+    EXPECT_EQ(scene.calls, (std::vector<std::string>{"postHint", "canTouch true"}));
+}
+
+} // namespace
