@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cairo.h>
+
+// Big opaque backdrops and the world map's furniture.
+namespace artgen::SceneryArt {
+
+// A stretch of the world map; `part` varies hills, river and path between stacked pictures.
+void mapBackground(cairo_t* cr, double w, double h, int part);
+void levelBackground(cairo_t* cr, double w, double h);
+void titleBackground(cairo_t* cr, double w, double h);
+void loadingBackground(cairo_t* cr, double w, double h);
+// state 0 locked, 1 open, 2 current, 3 done
+void levelButton(cairo_t* cr, double w, double h, int state);
+void cloud(cairo_t* cr, double w, double h, int variant);
+void tree(cairo_t* cr, double w, double h, int variant);
+void house(cairo_t* cr, double w, double h);
+void logo(cairo_t* cr, double w, double h);
+
+}  // namespace artgen::SceneryArt

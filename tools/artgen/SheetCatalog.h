@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/artgen/Frame.h"
+#include "tools/artgen/SheetWriter.h"
+
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+struct SheetEntry {
+    std::string base;  // file name without extension
+    SheetFormat format;
+};
+
+// The frame sheets the game loads by name, and the frames each holds.
+class SheetCatalog {
+public:
+    static std::vector<SheetEntry> sheets();
+    static std::vector<Frame> frames(const std::string& base);
+};
+
+}  // namespace artgen
