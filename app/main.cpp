@@ -6,11 +6,14 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
+#include "script/shell/Main.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -25,8 +28,22 @@ void applyFolders(const AppOptions& options) {
   if (options.dataDir) files.setWritablePath(*options.dataDir);
 }
 
-// Simulated clock: draw the scene at the requested time, save the frame when asked.
-int runSimulated(const AppOptions& options) {
+// What the screen shows first: the game's start-up, or the renderer's demo scene.
+bool startContent(const StartupOptions& startup) {
+  Director& director = Director::instance();
+  if (startup.app.demo) {
+    if (startup.app.seed) gameRandom().seed(*startup.app.seed);
+    director.runWithScene(vemko::DemoScene::create(director.getWinSize()));
+    return true;
+  }
+  StartupOptions withSize = startup;
+  withSize.windowSize = director.getWinSize();
+  return Main::run(withSize);
+}
+
+// Simulated clock: run to the requested time, save the frame when asked.
+int runSimulated(const StartupOptions& startup) {
+  const AppOptions& options = startup.app;
   auto renderer = Renderer::createHeadless(options.width.value_or(kHeadlessWidth), options.height.value_or(kHeadlessHeight));
   if (!renderer) {
     std::fprintf(stderr, "vemko: cannot create the software renderer: %s\n", SDL_GetError());
@@ -36,7 +53,7 @@ int runSimulated(const AppOptions& options) {
   director.useSimulatedClock();
   director.setWinSize(Size{static_cast<float>(renderer->getWidth()), static_cast<float>(renderer->getHeight())});
   renderer->attachToDirector();
-  director.runWithScene(vemko::DemoScene::create(director.getWinSize()));
+  if (!startContent(startup)) return 1;
   director.runFor(options.time);
   int status = 0;
   if (options.screenshotPath && !renderer->saveFrame(*options.screenshotPath)) {
@@ -47,7 +64,8 @@ int runSimulated(const AppOptions& options) {
   return status;
 }
 
-int runWindowed(const AppOptions& options) {
+int runWindowed(const StartupOptions& startup) {
+  const AppOptions& options = startup.app;
   std::optional<Size> size;
   if (options.width) size = Size{static_cast<float>(*options.width), static_cast<float>(*options.height)};
   auto window = Window::open("Vemko", size);
@@ -65,7 +83,7 @@ int runWindowed(const AppOptions& options) {
   director.setWinSize(Size{static_cast<float>(renderer->getWidth()), static_cast<float>(renderer->getHeight())});
   window->attachToDirector();
   renderer->attachToDirector();
-  director.runWithScene(vemko::DemoScene::create(director.getWinSize()));
+  if (!startContent(startup)) return 1;
   while (!window->isCloseRequested()) director.drawFrame();
   director.reset();
   return 0;
@@ -74,15 +92,15 @@ int runWindowed(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const AppOptions::Parsed parsed = AppOptions::parse(argc, argv);
-  if (!parsed.options) {
-    std::fprintf(stderr, "vemko: %s\n%s\n", parsed.error.c_str(), AppOptions::usage().c_str());
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string error;
+  const std::optional<StartupOptions> startup = Main::parseCommandLine(arguments, &error);
+  if (!startup) {
+    std::fprintf(stderr, "vemko: %s\n%s\n", error.c_str(), AppOptions::usage().c_str());
     return 2;
   }
-  const AppOptions& options = *parsed.options;
-  applyFolders(options);
-  if (options.seed) gameRandom().seed(*options.seed);
-  const int status = options.simulated() ? runSimulated(options) : runWindowed(options);
+  applyFolders(startup->app);
+  const int status = startup->app.simulated() ? runSimulated(*startup) : runWindowed(*startup);
   SDL_Quit();
   return status;
 }

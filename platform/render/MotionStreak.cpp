@@ -1,6 +1,7 @@
 #include "platform/render/MotionStreak.h"
 
 #include "platform/core/DrawContext.h"
+#include "platform/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,11 @@ MotionStreakPtr MotionStreak::create(float fadeSeconds, float minSegment, float 
   return streak;
 }
 
+MotionStreakPtr MotionStreak::create(float fadeSeconds, float minSegment, float strokeWidth, Color3B color,
+                                     const std::string& textureFile) {
+  return create(fadeSeconds, minSegment, strokeWidth, color, TextureCache::instance().addImage(textureFile));
+}
+
 void MotionStreak::onEnter() {
   Node::onEnter();
   scheduleUpdate();
@@ -33,6 +39,11 @@ void MotionStreak::update(double dt) {
   for (Point& point : points_) point.age += static_cast<float>(dt);
   while (!points_.empty() && points_.front().age >= fade_) points_.pop_front();
   const Vec2 here = getNodeToWorldTransform().apply(Vec2{0, 0});
+  if (!startSet_) {
+    if (!firstSeen_) firstSeen_ = here;
+    if (*firstSeen_ == here) return;
+    startSet_ = true;
+  }
   if (points_.empty() || points_.back().position.distance(here) >= std::max(minSegment_, 0.01f)) {
     points_.push_back(Point{here, 0});
   }

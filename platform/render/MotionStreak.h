@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +20,14 @@ class MotionStreak : public Node {
   // A null texture draws the ribbon in its colour.
   static MotionStreakPtr create(float fadeSeconds, float minSegment, float strokeWidth, Color3B color,
                                 TexturePtr texture = nullptr);
+  // The texture by file; a missing file draws the ribbon in its colour.
+  static MotionStreakPtr create(float fadeSeconds, float minSegment, float strokeWidth, Color3B color,
+                                const std::string& textureFile);
+
+  // Until the starting position counts as set, the ribbon waits for the node's first move and
+  // starts from there; once set, it starts from wherever the node stands.
+  void setStartingPositionInitialized(bool initialized) { startSet_ = initialized; }
+  bool isStartingPositionInitialized() const { return startSet_; }
 
   void reset() { points_.clear(); }
   std::size_t getPointCount() const { return points_.size(); }
@@ -40,6 +50,8 @@ class MotionStreak : public Node {
   float width_;
   TexturePtr texture_;
   std::deque<Point> points_;
+  bool startSet_ = false;
+  std::optional<Vec2> firstSeen_;
 };
 
 }  // namespace platform

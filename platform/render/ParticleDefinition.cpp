@@ -1,5 +1,7 @@
 #include "platform/render/ParticleDefinition.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -33,8 +35,9 @@ ParticleDefinition::Rgba colour(const nlohmann::json& plist, const std::string& 
 std::optional<ParticleDefinition> ParticleDefinition::fromPlist(const nlohmann::json& plist) {
   if (!plist.is_object() || !plist.contains("maxParticles")) return std::nullopt;
   ParticleDefinition d;
-  d.maxParticles = static_cast<int>(real(plist, "maxParticles"));
-  if (d.maxParticles < 0) return std::nullopt;
+  const float count = real(plist, "maxParticles", -1);
+  if (!(count >= 0)) return std::nullopt;
+  d.maxParticles = static_cast<int>(std::min(count, static_cast<float>(kMaxParticles)));
   d.duration = real(plist, "duration", -1);
   d.angle = real(plist, "angle");
   d.angleVariance = real(plist, "angleVariance");
@@ -60,6 +63,8 @@ std::optional<ParticleDefinition> ParticleDefinition::fromPlist(const nlohmann::
   d.blendSource = static_cast<int>(real(plist, "blendFuncSource", 0x0302));
   d.blendDestination = static_cast<int>(real(plist, "blendFuncDestination", 0x0303));
   d.mode = real(plist, "emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+  const float positionType = real(plist, "positionType");
+  d.positionType = positionType == 2 ? PositionType::Grouped : positionType == 1 ? PositionType::Relative : PositionType::Free;
   d.gravityX = real(plist, "gravityx");
   d.gravityY = real(plist, "gravityy");
   d.speed = real(plist, "speed");

@@ -133,6 +133,7 @@ void ParticleSystem::emit() {
   p.life = std::max(0.0f, d.life + d.lifeVariance * spread());
   const float life = std::max(p.life, 1e-6f);
   p.position = Vec2{d.positionVarianceX * spread(), d.positionVarianceY * spread()};
+  p.origin = getNodeToWorldTransform().apply(Vec2{0, 0});
   p.color = randomColour(d.startColor, d.startColorVariance);
   const ParticleDefinition::Rgba end = randomColour(d.endColor, d.endColorVariance);
   p.colorDelta = {(end.r - p.color.r) / life, (end.g - p.color.g) / life, (end.b - p.color.b) / life,
@@ -200,13 +201,19 @@ void ParticleSystem::draw(DrawContext& context, const AffineTransform& nodeToWor
   if (particles_.empty() || !texture_) return;
   const float w = static_cast<float>(texture_->getPixelsWide()), h = static_cast<float>(texture_->getPixelsHigh());
   const auto uvs = QuadBuilder::cornerUvs(*texture_, Rect{0, 0, w, h}, false);
+  const bool grouped = definition_.positionType == ParticleDefinition::PositionType::Grouped;
+  const Vec2 here = nodeToWorld.apply(Vec2{0, 0});
   QuadBuilder quads;
   for (const Particle& p : particles_) {
     const float half = p.size / 2;
+    // A free particle keeps to where it left the emitter: undo the emitter's move since then.
+    const Vec2 moved = grouped ? Vec2{} : p.origin - here;
     const AffineTransform place = AffineTransform::concat(
-        AffineTransform::concat(AffineTransform::rotationClockwise(p.rotation),
-                                AffineTransform::translation(p.position.x, p.position.y)),
-        nodeToWorld);
+        AffineTransform::concat(
+            AffineTransform::concat(AffineTransform::rotationClockwise(p.rotation),
+                                    AffineTransform::translation(p.position.x, p.position.y)),
+            nodeToWorld),
+        AffineTransform::translation(moved.x, moved.y));
     const Color4B color{byteOf(p.color.r), byteOf(p.color.g), byteOf(p.color.b),
                         static_cast<std::uint8_t>(byteOf(p.color.a) * displayedOpacity / 255)};
     quads.addCorners({place.apply(Vec2{-half, -half}), place.apply(Vec2{half, -half}), place.apply(Vec2{-half, half}),

@@ -51,6 +51,7 @@ class ParticleSystem : public Node {
  private:
   struct Particle {
     Vec2 position, direction;
+    Vec2 origin;  // the emitter's screen position when it was emitted
     float radialAccel = 0, tangentialAccel = 0;
     float angle = 0, radius = 0, radiusDelta = 0, degreesPerSecond = 0;
     float size = 0, sizeDelta = 0;

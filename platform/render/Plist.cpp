@@ -17,9 +17,13 @@ struct BadPlist : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-nlohmann::json readValue(const pugi::xml_node& node);
+// Property lists can come with downloaded content: nesting deeper than any real file is refused
+// rather than recursed into.
+constexpr int kMaxDepth = 64;
 
-nlohmann::json readDict(const pugi::xml_node& node) {
+nlohmann::json readValue(const pugi::xml_node& node, int depth);
+
+nlohmann::json readDict(const pugi::xml_node& node, int depth) {
   nlohmann::json object = nlohmann::json::object();
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
@@ -27,7 +31,7 @@ nlohmann::json readDict(const pugi::xml_node& node) {
     pugi::xml_node value = child.next_sibling();
     while (value && value.type() != pugi::node_element) value = value.next_sibling();
     if (!value) throw BadPlist("key without value");
-    object[child.child_value()] = readValue(value);
+    object[child.child_value()] = readValue(value, depth + 1);
     child = value;
   }
   return object;
@@ -50,13 +54,14 @@ nlohmann::json readReal(const char* text) {
   return value;
 }
 
-nlohmann::json readValue(const pugi::xml_node& node) {
+nlohmann::json readValue(const pugi::xml_node& node, int depth) {
+  if (depth > kMaxDepth) throw BadPlist("nested too deeply");
   const std::string_view name = node.name();
-  if (name == "dict") return readDict(node);
+  if (name == "dict") return readDict(node, depth);
   if (name == "array") {
     nlohmann::json array = nlohmann::json::array();
     for (pugi::xml_node child : node.children()) {
-      if (child.type() == pugi::node_element) array.push_back(readValue(child));
+      if (child.type() == pugi::node_element) array.push_back(readValue(child, depth + 1));
     }
     return array;
   }
@@ -78,7 +83,7 @@ std::optional<nlohmann::json> Plist::parse(std::string_view xml) {
   while (top && top.type() != pugi::node_element) top = top.next_sibling();
   if (!top) return std::nullopt;
   try {
-    return readValue(top);
+    return readValue(top, 0);
   } catch (const BadPlist&) {
     return std::nullopt;
   }

@@ -11,10 +11,11 @@ namespace {
 
 PixelFormat defaultFormat = PixelFormat::RGBA8888;
 
-// Every live texture, so a renderer that goes away can drop its uploads.
+// Every live texture, so a renderer that goes away can drop its uploads. Never destroyed: caches
+// that are themselves statics still free textures while the program exits.
 std::set<Texture*>& liveTextures() {
-  static std::set<Texture*> textures;
-  return textures;
+  static auto* textures = new std::set<Texture*>;
+  return *textures;
 }
 
 }  // namespace

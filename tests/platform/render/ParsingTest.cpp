@@ -38,6 +38,13 @@ TEST(PlistTest, BadInputIsNoValue) {
                           "<plist><blob/></plist>"}) {
     EXPECT_FALSE(Plist::parse(bad)) << bad;
   }
+  std::string deep;
+  for (int i = 0; i < 200; ++i) deep += "<array>";
+  for (int i = 0; i < 200; ++i) deep += "</array>";
+  EXPECT_FALSE(Plist::parse(plistOf(deep)));
+  std::string nested = "<integer>1</integer>";
+  for (int i = 0; i < 10; ++i) nested = "<array>" + nested + "</array>";
+  EXPECT_TRUE(Plist::parse(plistOf(nested)));
 }
 
 TEST(FrameTableTest, ReadsSheetPlistFormats) {
@@ -214,6 +221,8 @@ TEST(ParticleDefinitionTest, ReadsDesignerKeys) {
   EXPECT_EQ(d->textureFileName, "fire.png");
   EXPECT_FALSE(ParticleDefinition::fromPlist(json::object()));
   EXPECT_FALSE(ParticleDefinition::fromPlist(json{{"maxParticles", -2}}));
+  EXPECT_FALSE(ParticleDefinition::fromPlist(json{{"maxParticles", "many"}}));
+  EXPECT_EQ(ParticleDefinition::fromPlist(json{{"maxParticles", 1e12}})->maxParticles, ParticleDefinition::kMaxParticles);
 }
 
 }  // namespace

@@ -144,3 +144,33 @@ TEST_F(ParticleTest, TextureByFileBesideTheDefinitionAndBadData) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+class ParticlePositionTest : public ParticleTest,
+                             public ::testing::WithParamInterface<ParticleDefinition::PositionType> {};
+
+TEST_P(ParticlePositionTest, FreeParticlesStayWhereTheyWereEmittedGroupedOnesFollow) {
+  ParticleDefinition d = burst();
+  d.speed = 0;
+  d.duration = 0.1f;
+  d.emissionRate = 200;
+  d.positionType = GetParam();
+  ParticleSystemPtr system = ParticleSystem::createWithDefinition(d);
+  system->setPosition(20, 50);
+  scene_->addChild(system);
+  Director::instance().runFor(0.2);  // emitted at x 20, then stopped
+  system->setPosition(80, 50);
+  render();
+  const bool free = GetParam() == ParticleDefinition::PositionType::Free;
+  EXPECT_EQ(isColor(pixel(20, 50), kRed, 60), free);
+  EXPECT_EQ(isColor(pixel(80, 50), kRed, 60), !free);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ParticlePositionTest,
+                         ::testing::Values(ParticleDefinition::PositionType::Free,
+                                           ParticleDefinition::PositionType::Grouped));
+
+}  // namespace
+}  // namespace platform::testing

@@ -6,6 +6,9 @@
 #include "platform/render/TextureCache.h"
 #include "platform/services/Crypto.h"
 
+#include <cstdio>
+#include <fstream>
+
 namespace platform::testing {
 namespace {
 
@@ -93,6 +96,56 @@ TEST_F(ResourceTest, PixelFormatIsRecordedPerLoad) {
   EXPECT_EQ(first->getPixelFormat(), PixelFormat::RGBA4444);
   EXPECT_EQ(second->getPixelFormat(), PixelFormat::RGB888);
   EXPECT_EQ(Texture::getDefaultPixelFormat(), PixelFormat::RGBA8888);
+}
+
+}  // namespace
+}  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST_F(ResourceTest, JpegBytesDecode) {
+  TexturePtr picture = solid(16, 8, kBlue);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture->getSurface(), SDL_PIXELFORMAT_RGB24, 0);
+  const std::string path = ::testing::TempDir() + "picture.jpg";
+  ASSERT_EQ(IMG_SaveJPG(rgb, path.c_str(), 90), 0);
+  SDL_FreeSurface(rgb);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::remove(path.c_str());
+  TexturePtr decoded = Texture::fromEncoded(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->getPixelsWide(), 16);
+  EXPECT_EQ(decoded->getPixelsHigh(), 8);
+}
+
+TEST_F(ResourceTest, RendererDrawsTheRunningSceneInTheRenderPhase) {
+  Director::instance().reset();
+  Director::instance().useSimulatedClock();
+  SpritePtr sprite = Sprite::createWithTexture(solid(10, 10, kGreen));
+  sprite->setPosition(50, 50);
+  scene_->addChild(sprite);
+  Director::instance().runWithScene(scene_);
+  renderer_->attachToDirector();
+  Director::instance().step(1.0 / 60);
+  EXPECT_TRUE(isColor(pixel(50, 50), kGreen));
+  renderer_->detachFromDirector();
+  Director::instance().reset();
+}
+
+}  // namespace
+}  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST(TextureLifetimeTest, CachedTexturesAreFreedSafelyAtExit) {
+  EXPECT_EXIT(
+      {
+        TextureCache::instance().addTexture("kept", Texture::createBlank(2, 2));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

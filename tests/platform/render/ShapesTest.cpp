@@ -176,6 +176,7 @@ TEST_F(ShapesTest, MotionStreakTrailsAndFades) {
   Director::instance().reset();
   Director::instance().useSimulatedClock();
   MotionStreakPtr streak = MotionStreak::create(0.5f, 2, 6, Color3B{255, 0, 0});
+  streak->setStartingPositionInitialized(true);
   streak->setPosition(10, 50);
   scene_->addChild(streak);
   Director::instance().runWithScene(scene_);
@@ -191,6 +192,63 @@ TEST_F(ShapesTest, MotionStreakTrailsAndFades) {
   Director::instance().runFor(1);
   EXPECT_LE(streak->getPointCount(), 1u);
   Director::instance().reset();
+}
+
+TEST_F(ShapesTest, MotionStreakWithoutAStartWaitsForTheFirstMove) {
+  Director::instance().reset();
+  Director::instance().useSimulatedClock();
+  MotionStreakPtr streak = MotionStreak::create(0.5f, 1, 4, Color3B{255, 255, 255}, "absent.png");
+  streak->setPosition(10, 10);
+  scene_->addChild(streak);
+  Director::instance().runWithScene(scene_);
+  Director::instance().runFor(0.1);
+  EXPECT_EQ(streak->getPointCount(), 0u);
+  streak->setPosition(20, 10);
+  Director::instance().step(0.02);
+  EXPECT_EQ(streak->getPointCount(), 1u);
+  EXPECT_TRUE(streak->isStartingPositionInitialized());
+  Director::instance().reset();
+}
+
+}  // namespace
+}  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST_F(ShapesTest, NineSliceAtFractionalPlacesHasNoSeams) {
+  Scale9SpritePtr nine = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(solid(30, 30, kRed)));
+  nine->setAnchorPoint(Vec2{0, 0});
+  nine->setPosition(10.3f, 10.7f);
+  nine->setContentSize(Size{61.4f, 72.6f});
+  scene_->addChild(nine);
+  render();
+  for (int y = 12; y < 82; ++y) EXPECT_TRUE(isColor(pixel(40, y), kRed)) << "row " << y;
+  for (int x = 12; x < 70; ++x) EXPECT_TRUE(isColor(pixel(x, 45), kRed)) << "column " << x;
+}
+
+}  // namespace
+}  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST_F(ShapesTest, NineSliceOfARotatedFrameKeepsEachCornerInPlace) {
+  // A 30 x 30 picture whose top-left corner is blue, stored a quarter turn clockwise: that corner
+  // sits at the sheet's top-right.
+  TexturePtr sheet = solid(30, 30, kGreen);
+  paint(sheet, SDL_Rect{20, 0, 10, 10}, kBlue);
+  Scale9SpritePtr nine = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, Rect{0, 0, 30, 30}, true));
+  nine->setContentSize(Size{90, 60});
+  nine->setAnchorPoint(Vec2{0, 0});
+  nine->setPosition(5, 5);
+  scene_->addChild(nine);
+  render();
+  EXPECT_TRUE(isColor(pixel(8, 62), kBlue));
+  EXPECT_TRUE(isColor(pixel(13, 57), kBlue));
+  EXPECT_TRUE(isColor(pixel(17, 62), kGreen));
+  EXPECT_TRUE(isColor(pixel(8, 7), kGreen));
+  EXPECT_TRUE(isColor(pixel(92, 62), kGreen));
 }
 
 }  // namespace
