@@ -231,7 +231,10 @@ void Button::registerTouch()
         if (auto button = self.lock())
             button->onRelease(touch.location.x, touch.location.y);
     };
-    // A touch the platform cancels is ignored: the press stays as it is.
+    listener_->onCancelled = [self](const platform::Touch&) {
+        if (auto button = self.lock())
+            button->onCancelledTouch();
+    };
     platform::Director::instance().getTouchDispatcher().addListener(listener_);
 }
 
@@ -301,6 +304,18 @@ void Button::onRelease(float x, float y)
     later(clickUp_, clickUpArgs_, x, y);
     if (std::optional<std::string> name = LayoutMarks::of(*this).name)
         EventCenter::instance().postEvent(CLICK_EVENT, 0, {*name});
+}
+
+// A touch the platform takes away ends the press without a click, so the button
+// never stays shrunk and paused.
+void Button::onCancelledTouch()
+{
+    if (!isPressed_)
+        return;
+    resumeActions();
+    if (touching().button.lock().get() == this)
+        touching() = {};
+    reset();
 }
 
 void Button::later(const Callback& cb, const std::any& args, float x, float y) const

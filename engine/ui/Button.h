@@ -96,6 +96,7 @@ private:
     bool onPress(float x, float y);
     void onMove(float x, float y);
     void onRelease(float x, float y);
+    void onCancelledTouch();
     void centreParts();
     void later(const Callback& cb, const std::any& args, float x, float y) const;
 

@@ -8,6 +8,7 @@
 #include "engine/CommonMath.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/LayoutMarks.h"
+#include "engine/ui/XArmature.h"
 #include "platform/core/Director.h"
 
 namespace Common {
@@ -21,8 +22,6 @@ double shownHeight(const Node& node) { return node.getContentSize().height * nod
 double screenWidth() { return getWinWidth(); }
 double screenHeight() { return getWinHeight(); }
 
-// Our sheets are drawn at the 1080x1920 design resolution: one texel per design unit.
-constexpr double kFrameAuthoringScale = 1;
 
 void setContentSize(Node& node, double width, double height)
 {
@@ -183,7 +182,9 @@ void setSize(Node& object, double width, double height)
     } else if (marks.isSprite || marks.isAnimation) {
         setSpriteSize(object, scaledWidth, scaledHeight);
     } else if (marks.isScale9Sprite) {
-        setContentSize(object, width * kFrameAuthoringScale, height * kFrameAuthoringScale);
+        setContentSize(object, width * FRAME_AUTHORING_SCALE, height * FRAME_AUTHORING_SCALE);
+    } else if (auto* armature = dynamic_cast<XArmature*>(&object); armature && marks.type == "XArmature") {
+        armature->setDisplaySize(scaledWidth, scaledHeight, marks.isSameScale);
     } else {
         setContentSize(object, scaledWidth, scaledHeight);
     }

@@ -5,6 +5,10 @@
 
 #include "platform/core/Node.h"
 
+// Texels per design unit of a sprite frame. Our sheets are drawn at the 1080 x 1920
+// design resolution, so every frame has 1; nine-slice sprites divide by it.
+inline constexpr double FRAME_AUTHORING_SCALE = 1;
+
 // The fields the layout code keeps on a node beside the engine's own: what made
 // it, its base scale and home position, and the marks the sizing rule and the
 // property commands read.

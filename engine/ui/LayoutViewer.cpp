@@ -23,6 +23,9 @@ platform::ScenePtr LayoutViewer::createScene(const std::string& layoutFile)
 void LayoutViewer::loadSheets()
 {
     platform::FileUtils& files = platform::FileUtils::instance();
+    // With no search paths set up yet, the packaged data is all there is.
+    if (files.getSearchPaths().empty())
+        files.addSearchPath(files.getResourceRoot());
     for (const std::string& folder : files.getSearchPaths()) {
         for (const std::string& name : platform::FileUtils::listFiles(folder)) {
             // Particle definitions are ".plist" files too; they are no sheets and load nothing.

@@ -8,6 +8,8 @@
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/ObjectCreator.h"
 #include "engine/ui/StrokeTTFFont.h"
+#include "engine/ui/XArmature.h"
+#include "platform/render/AnimationSprite.h"
 #include "platform/render/Scale9Sprite.h"
 
 namespace {
@@ -47,7 +49,7 @@ platform::NodePtr NodeUtil::cloneScale9Sprite(const platform::Node& source)
     copy->setContentSize(source.getContentSize());
     copy->setLocalZOrder(source.getLocalZOrder());
     copy->setColor(source.getColor());
-    copy->setScale(static_cast<float>(UiLayoutParser::MinScale));
+    copy->setScale(static_cast<float>(UiLayoutParser::MinScale / FRAME_AUTHORING_SCALE));
     LayoutMarks::of(*copy).isScale9Sprite = true;
     copyBaseScale(source, *copy);
     return copy;
@@ -59,6 +61,34 @@ platform::NodePtr NodeUtil::cloneNode(const platform::Node& source)
     copy->setAnchorPoint(source.getAnchorPoint());
     copy->setContentSize(source.getContentSize());
     copy->setPosition(source.getPosition());
+    copy->setLocalZOrder(source.getLocalZOrder());
+    return copy;
+}
+
+platform::NodePtr NodeUtil::cloneXAnimation(const platform::Node& source)
+{
+    const auto* animation = dynamic_cast<const platform::AnimationSprite*>(&source);
+    if (!animation)
+        throw std::invalid_argument("cloneXAnimation needs a frame-animation sprite");
+    platform::AnimationSpritePtr copy = platform::AnimationSprite::create();
+    copy->setAnimation(animation->getAnimationName(), false, false);
+    const platform::Size shown = Common::getSpriteSize(source);
+    Common::setSpriteSize(*copy, shown.width, shown.height);
+    LayoutMarks::of(*copy).isAnimation = true;
+    return copy;
+}
+
+platform::NodePtr NodeUtil::cloneXArmature(const platform::Node& source)
+{
+    const auto* armature = dynamic_cast<const XArmature*>(&source);
+    if (!armature)
+        throw std::invalid_argument("cloneXArmature needs a skeleton");
+    XArmaturePtr copy = XArmature::create();
+    copy->setAnimationData(armature->getAnimationDataName());
+    const platform::Size shown = armature->getDisplaySize();
+    copy->setDisplaySize(shown.width, shown.height, false);
+    copy->setPosition(source.getPosition());
+    copy->setAnchorPoint(source.getAnchorPoint());
     copy->setLocalZOrder(source.getLocalZOrder());
     return copy;
 }
@@ -75,6 +105,8 @@ platform::NodePtr NodeUtil::cloneByType(const platform::Node& node)
         return cloneNode(node);
     if (type == "Scale9Sprite")
         return cloneScale9Sprite(node);
+    if (type == "XAnimationSprite" && dynamic_cast<const platform::AnimationSprite*>(&node))
+        return cloneXAnimation(node);
     if (type == "StrokeTTFFont") {
         if (const auto* label = dynamic_cast<const StrokeTTFFont*>(&node))
             return label->clone();

@@ -15,6 +15,9 @@ public:
     // Throws std::invalid_argument when the source is no nine-slice sprite.
     static platform::NodePtr cloneScale9Sprite(const platform::Node& source);
     static platform::NodePtr cloneNode(const platform::Node& source);
+    // Set to the source's current animation, not looping, not running; not placed.
+    static platform::NodePtr cloneXAnimation(const platform::Node& source);
+    static platform::NodePtr cloneXArmature(const platform::Node& source);
 
     // Copies a tree of layout nodes by their type marks; the map takes each copied
     // node's name to its copy. Kinds it cannot copy are left out.

@@ -11,7 +11,10 @@
 #include "engine/ui/LineNode.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/ui/XBatchAnimationLoader.h"
+#include "engine/ui/XArmature.h"
+#include "engine/ui/XAtlasLabel.h"
 #include "engine/ui/XDialog.h"
+#include "engine/ui/XEditBox.h"
 #include "engine/ui/XToast.h"
 #include "engine/ui/XMaskProgressBar.h"
 #include "platform/render/AnimationSprite.h"
@@ -132,6 +135,12 @@ NodePtr ObjectCreator::makeNode(const Json& entry, const std::string& type)
         return XDialog::create(textOf(entry, "BackgroundPic"));
     if (type == "XAnimationSprite")
         return makeAnimationSprite(entry);
+    if (type == "XArmature")
+        return XArmature::create();
+    if (type == "XAtlasLabel")
+        return XAtlasLabel::create();
+    if (type == "XEditBox")
+        return XEditBox::create(true, static_cast<int>(numberOf(entry, "InputPosType", XEditBox::DEFAULT_INPUT_POSITION)));
     if (type == "XToast")
         return XToast::create(textOf(entry, "BackgroundPic"), textOf(entry, "IconPic"));
     if (type == "XMaskProgressBar") {
@@ -166,7 +175,7 @@ void ObjectCreator::attach(const Json& entry, const NodePtr& node)
         line->push(node);
         return;
     }
-    parent->addChild(node);
+    parent->addChild(node, node->getLocalZOrder());
 }
 
 bool ObjectCreator::attachesAtCreation(const std::string& type)
@@ -219,6 +228,24 @@ void ObjectCreator::configure(const Json& entry, const std::string& type, bool h
         sendValue(entry, "opacity", entry.value("opacity", Json(255)));
     } else if (type == "XToast") {
         configureToast(entry);
+    } else if (type == "XAtlasLabel") {
+        setBaseProperties(entry);
+        sendValue(entry, "fontsize", Json{{"fontWidth", entry.value("fontWidth", Json())},
+                                          {"fontHeight", entry.value("fontHeight", Json())}});
+        for (const char* key : {"fontfile", "fontscale", "fonttext", "AnchorPointX", "AnchorPointY"})
+            send(entry, key);
+    } else if (type == "XEditBox") {
+        send(entry, "BackgroundPic");
+        send(entry, "BackgroundColor");
+        setBaseProperties(entry);
+        for (const char* key : {"fontsize", "fontfile", "fontcolor", "AnchorPointX", "AnchorPointY", "TextAlignment",
+                                "strokesize", "fonttext", "LabelPosX", "ShowBackground", "BackgroundOpacity"})
+            send(entry, key);
+    } else if (type == "XArmature") {
+        send(entry, "AnimationFile");
+        setBaseProperties(entry);
+        for (const char* key : {"Movement", "AnchorPointX", "AnchorPointY", "angle", "isFlipX", "isFlipY", "Scale"})
+            send(entry, key);
     } else if (type == "XAnimationSprite") {
         setBaseProperties(entry);
         if (!flagOf(entry, "isTransformNode")) {
@@ -481,9 +508,7 @@ NodePtr ObjectCreator::createScale9Sprite(const std::string& frameName)
     NodePtr sprite = platform::Scale9Sprite::createWithSpriteFrameName(frameName);
     if (!sprite)
         return nullptr;
-    // Our sheets are drawn at the design resolution: one texel per design unit.
-    constexpr double frameAuthoringScale = 1;
-    sprite->setScale(static_cast<float>(UiLayoutParser::MinScale / frameAuthoringScale));
+    sprite->setScale(static_cast<float>(UiLayoutParser::MinScale / FRAME_AUTHORING_SCALE));
     LayoutMarks::of(*sprite).isScale9Sprite = true;
     return sprite;
 }

@@ -12,7 +12,11 @@
 #include "platform/core/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/StrokeTTFFont.h"
+#include "engine/ui/XArmature.h"
+#include "engine/ui/XAtlasLabel.h"
 #include "engine/ui/XDialog.h"
+#include "engine/ui/XEditBox.h"
+#include "engine/ui/TextWidget.h"
 #include "engine/ui/XToast.h"
 #include "engine/ui/XMaskProgressBar.h"
 #include "engine/ui/LineNode.h"
@@ -45,6 +49,12 @@ platform::NodePtr otherNode(const json& id)
 }
 
 using Align = void (*)(Node&, const Node&, double);
+
+Node& shownNode(Node& node)
+{
+    auto* atlas = dynamic_cast<XAtlasLabel*>(&node);
+    return atlas ? static_cast<Node&>(*atlas->getAtlasLabel()) : node;
+}
 
 // Every position command records the home position on its axis afterwards.
 void recordX(Node& node) { LayoutMarks::of(node).posX = node.getPositionX(); }
@@ -147,17 +157,23 @@ void ObjectOperator::addPlacementCommands()
         Common::alignCenterYWithNode(node, *otherNode(c.PosYOtherId));
         recordY(node);
     };
+    // An atlas label's anchor and scale are those of the atlas label inside it.
     handlers_["AnchorPointX"] = [](Node& node, const LayoutCommand& c) {
-        node.setAnchorPoint({static_cast<float>(numberOf(c.value)), node.getAnchorPoint().y});
+        Node& target = shownNode(node);
+        target.setAnchorPoint({static_cast<float>(numberOf(c.value)), target.getAnchorPoint().y});
     };
     handlers_["AnchorPointY"] = [](Node& node, const LayoutCommand& c) {
-        node.setAnchorPoint({node.getAnchorPoint().x, static_cast<float>(numberOf(c.value))});
+        Node& target = shownNode(node);
+        target.setAnchorPoint({target.getAnchorPoint().x, static_cast<float>(numberOf(c.value))});
     };
     handlers_["angle"] = [](Node& node, const LayoutCommand& c) { node.setRotation(static_cast<float>(numberOf(c.value))); };
     handlers_["zorder"] = [](Node& node, const LayoutCommand& c) {
         const int z = static_cast<int>(numberOf(c.value));
         LayoutMarks::of(node).zorder = z;
         node.setLocalZOrder(z);
+        // A dialog and its mask go onto their parent at this z-order when shown.
+        if (auto* dialog = dynamic_cast<XDialog*>(&node))
+            dialog->setDialogZOrder(z);
     };
     handlers_["name"] = [](Node& node, const LayoutCommand& c) {
         ObjectCreator& creator = ObjectCreator::instance();
@@ -297,12 +313,14 @@ void ObjectOperator::addTextCommands()
         as<StrokeTTFFont>(node, "strokecolor").setStrokeColor(color.r, color.g, color.b);
     };
     handlers_["fontcolor"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setFontColor(colorOf(c.value));
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setFontColor(colorOf(c.value));
     };
     handlers_["fontfile"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setFontName(textValue(c.value));
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setFontName(textValue(c.value));
+        else if (auto* atlas = dynamic_cast<XAtlasLabel*>(&node))
+            atlas->setFontFile(textValue(c.value));
         else
             as<StrokeTTFFont>(node, "fontfile").setFontName(textValue(c.value));
     };
@@ -310,15 +328,23 @@ void ObjectOperator::addTextCommands()
         as<platform::LabelBMFont>(node, "BMfontfile").setFntFile(textValue(c.value));
     };
     handlers_["fontsize"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setFontSize(numberOf(c.value));
+        if (auto* atlas = dynamic_cast<XAtlasLabel*>(&node))
+            atlas->setFontSize(static_cast<int>(numberOf(c.value.value("fontWidth", json()))),
+                               static_cast<int>(numberOf(c.value.value("fontHeight", json()))));
+        else if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setFontSize(numberOf(c.value));
         else
             as<StrokeTTFFont>(node, "fontsize").setFontSize(numberOf(c.value));
     };
-    handlers_["fontscale"] = [](Node& node, const LayoutCommand& c) { node.setScale(static_cast<float>(numberOf(c.value))); };
+    handlers_["fontscale"] = [](Node& node, const LayoutCommand& c) {
+        if (auto* atlas = dynamic_cast<XAtlasLabel*>(&node))
+            atlas->getAtlasLabel()->setScale(static_cast<float>(numberOf(c.value) * UiLayoutParser::MinScale));
+        else
+            node.setScale(static_cast<float>(numberOf(c.value)));
+    };
     handlers_["strokesize"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setStrokeSize(numberOf(c.value));
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setStrokeSize(numberOf(c.value));
         else
             as<StrokeTTFFont>(node, "strokesize").setStrokeSize(numberOf(c.value));
     };
@@ -326,8 +352,10 @@ void ObjectOperator::addTextCommands()
         // A plain bitmap-font label takes the text as it is.
         if (auto* plain = dynamic_cast<platform::LabelBMFont*>(&node))
             plain->setString(textValue(c.value));
-        else if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setString(textValue(c.value));
+        else if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setString(textValue(c.value));
+        else if (auto* atlas = dynamic_cast<XAtlasLabel*>(&node))
+            atlas->setString(textValue(c.value));
         else
             as<StrokeTTFFont>(node, "fonttext").setString(textValue(c.value));
     };
@@ -335,8 +363,8 @@ void ObjectOperator::addTextCommands()
         std::optional<platform::TextHAlignment> align = alignmentOf(c.value);
         if (!align)
             return;
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setTextAlign(*align);
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setTextAlign(*align);
         else
             as<StrokeTTFFont>(node, "TextAlignment").setHorizontalAlignment(*align);
     };
@@ -382,22 +410,28 @@ void ObjectOperator::addWidgetCommands()
         placeButtonLabel(as<Button>(node, "BtnLabelColorPosY"), numberOf(c.value), false);
     };
     handlers_["BackgroundColor"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setBackgroundColor(colorOf(c.value));
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setBackgroundColor(colorOf(c.value));
         else
             as<XDialog>(node, "BackgroundColor").setBackgroundColor(colorOf(c.value));
     };
     handlers_["BackgroundPic"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setBackgroundImage(textValue(c.value));
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setBackgroundImage(textValue(c.value));
         else
             as<Button>(node, "BackgroundPic").getIcon()->setSpriteFrame(textValue(c.value));
     };
     handlers_["BackgroundOpacity"] = [](Node& node, const LayoutCommand& c) {
-        if (auto* toast = dynamic_cast<XToast*>(&node))
-            toast->setBackgroundOpacity(static_cast<std::uint8_t>(numberOf(c.value)));
+        if (auto* widget = dynamic_cast<TextWidget*>(&node))
+            widget->setBackgroundOpacity(static_cast<std::uint8_t>(numberOf(c.value)));
     };
-    handlers_["ShowBackground"] = [](Node&, const LayoutCommand&) {};
+    handlers_["ShowBackground"] = [](Node& node, const LayoutCommand& c) {
+        if (auto* input = dynamic_cast<XEditBox*>(&node))
+            input->showBackground(boolOf(c.value));
+    };
+    handlers_["LabelPosX"] = [](Node& node, const LayoutCommand& c) {
+        as<XEditBox>(node, "LabelPosX").setLabelPosX(numberOf(c.value));
+    };
     handlers_["IconColor"] = [](Node& node, const LayoutCommand& c) {
         as<XToast>(node, "IconColor").setIconColor(colorOf(c.value));
     };
@@ -490,8 +524,38 @@ void ObjectOperator::addWidgetCommands()
     };
 }
 
+namespace {
+
+// The skeleton commands act only on nodes marked as skeletons.
+XArmature* armatureOf(Node& node)
+{
+    const LayoutMarks* marks = LayoutMarks::find(node);
+    return marks && marks->type == "XArmature" ? dynamic_cast<XArmature*>(&node) : nullptr;
+}
+
+}  // namespace
+
 void ObjectOperator::addMediaCommands()
 {
+    handlers_["AnimationFile"] = [](Node& node, const LayoutCommand& c) {
+        XArmature* armature = armatureOf(node);
+        const std::string file = c.value.is_string() ? c.value.get<std::string>() : std::string();
+        if (!armature || file.empty())
+            return;
+        const std::size_t dot = file.rfind('.');
+        armature->setAnimationData(dot == std::string::npos ? file : file.substr(0, dot));
+        armature->playWithIndex(0);
+    };
+    handlers_["Movement"] = [](Node& node, const LayoutCommand& c) {
+        XArmature* armature = armatureOf(node);
+        if (armature && c.value.is_string() && !c.value.get<std::string>().empty())
+            armature->play(c.value.get<std::string>());
+    };
+    handlers_["Scale"] = [](Node& node, const LayoutCommand& c) {
+        XArmature* armature = armatureOf(node);
+        if (armature && c.value.is_number() && c.value.get<double>() > 0)
+            armature->setDisplayScale(c.value.get<double>());
+    };
     handlers_["setExplosionNodeProperties"] = [](Node& node, const LayoutCommand& c) {
         ExplosionSetup::apply(as<platform::ParticleSystem>(node, "setExplosionNodeProperties"), c.value);
     };

@@ -55,16 +55,16 @@ void RichTextLines::addRun(int run, const std::string& text, const Measure& meas
             place({join(chars, 0, chars.size()), run, -1, measured});
             return;
         }
-        std::vector<std::string> part = fittingPart(chars, measured, measure);
+        std::vector<std::string> head = fittingPart(chars, measured, measure);
         // Nothing fits even a fresh line: the first character goes there alone, so
         // the layout always ends.
-        if (part.empty() && lines_.back().empty())
-            part.push_back(chars.front());
-        if (!part.empty()) {
-            const std::string partText = join(part, 0, part.size());
-            place({partText, run, -1, measure(partText)});
+        if (head.empty() && lines_.back().empty())
+            head.push_back(chars.front());
+        if (!head.empty()) {
+            const std::string headText = join(head, 0, head.size());
+            place({headText, run, -1, measure(headText)});
         }
-        std::size_t rest = part.size();
+        std::size_t rest = head.size();
         while (rest < chars.size() && chars[rest] == " ")
             ++rest;
         chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(rest));

@@ -7,6 +7,7 @@
 
 #include "engine/NodeExtend.h"
 #include "engine/ui/StrokeTTFFont.h"
+#include "engine/ui/TextWidget.h"
 #include "platform/core/Scheduler.h"
 #include "platform/render/Sprite.h"
 
@@ -16,7 +17,7 @@ using XToastPtr = std::shared_ptr<XToast>;
 // A short notice: a nine-slice background around an icon and a line of text,
 // laid out with a margin of 20 design units, that fades and moves in, stays for
 // its duration and closes by itself. Keeps itself alive until freeObject.
-class XToast : public NodeExtend<platform::Node> {
+class XToast : public NodeExtend<platform::Node>, public TextWidget {
 public:
     static constexpr double MARGIN = 20;
     static constexpr double TIMER_INTERVAL = 1.0 / 60;
@@ -25,22 +26,22 @@ public:
     static XToastPtr create(const std::string& bgName, const std::string& iconName);
     static XToastPtr clone(const XToast& srcToast);
 
-    void setBackgroundImage(const std::string& img);
+    void setBackgroundImage(const std::string& img) override;
     void setIconImage(const std::string& img);
     void setIconPos(const std::string& pos);
     void setIconSize(double width, double height);
-    void setFontSize(double size);
-    void setString(const std::string& text);
+    void setFontSize(double size) override;
+    void setString(const std::string& text) override;
 
     void setDuration(double duration) { duration_ = duration; }
-    void setBackgroundColor(const platform::Color3B& color) { background_->setColor(color); }
-    void setBackgroundOpacity(std::uint8_t opacity) { background_->setOpacity(opacity); }
+    void setBackgroundColor(const platform::Color3B& color) override { background_->setColor(color); }
+    void setBackgroundOpacity(std::uint8_t opacity) override { background_->setOpacity(opacity); }
     void setIconColor(const platform::Color3B& color) { icon_->setColor(color); }
     void setIconOpacity(std::uint8_t opacity) { icon_->setOpacity(opacity); }
-    void setTextAlign(platform::TextHAlignment align) { label_->setHorizontalAlignment(align); }
-    void setFontName(const std::string& name) { label_->setFontName(name); }
-    void setFontColor(const platform::Color3B& color) { label_->setFontColor(color.r, color.g, color.b); }
-    void setStrokeSize(double size) { label_->setStrokeSize(size); }
+    void setTextAlign(platform::TextHAlignment align) override { label_->setHorizontalAlignment(align); }
+    void setFontName(const std::string& name) override { label_->setFontName(name); }
+    void setFontColor(const platform::Color3B& color) override { label_->setFontColor(color.r, color.g, color.b); }
+    void setStrokeSize(double size) override { label_->setStrokeSize(size); }
     void setDimensions(double width) { label_->setDimensions(width, 0); }
     void setMoveinAction(const std::string& actionId) { moveinAction_ = actionId; }
     void setMoveoutAction(const std::string& actionId) { moveoutAction_ = actionId; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EventCenter.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/ButtonHelper.h"
 #include "engine/ui/ObjectCreator.h"
@@ -78,6 +79,24 @@ TEST_F(ButtonTest, CallbacksRunOnALaterFrameNeverInsideTheTouch)
     EXPECT_FLOAT_EQ(button->getScaleX(), 1);
     frame();
     EXPECT_EQ(events, (std::vector<std::string>{"down", "up:play"}));
+}
+
+TEST_F(ButtonTest, ANamedButtonPostsItsClickAtOnce)
+{
+    EventCenter& events = EventCenter::instance();
+    events.reset();
+    std::vector<std::string> clicked;
+    events.registerListener(Button::CLICK_EVENT, this, "test", [&](const EventCenter::Args& args) {
+        clicked.push_back(std::any_cast<std::string>(args.at(0)));
+    });
+    ButtonPtr named = Button::create(std::nullopt, "btn.png", std::nullopt, true, nullptr, std::string("playButton"));
+    named->setPosition(200, 200);
+    named->setClickupCallback([](const std::any&, float, float) {});
+    layer->addChild(named);
+    touch().touchBegan({200, 200});
+    touch().touchEnded({200, 200});
+    EXPECT_EQ(clicked, std::vector<std::string>{"playButton"});
+    events.reset();
 }
 
 TEST_F(ButtonTest, ReleaseOutsideFiresNoClick)
@@ -167,12 +186,27 @@ TEST_F(ButtonTest, AForegroundReturnEndsACutOffPress)
 {
     ButtonPtr button = addButton();
     touch().touchBegan({200, 200});
-    touch().touchCancelled();
-    EXPECT_EQ(Button::touchingButton(), button) << "a cancelled touch is ignored";
+    EXPECT_EQ(Button::touchingButton(), button);
     Button::responseTouchButton();
     frame();
     EXPECT_EQ(events, (std::vector<std::string>{"down", "up:"}));
     EXPECT_EQ(Button::touchingButton(), nullptr);
+    EXPECT_FALSE(button->isPressed());
+}
+
+TEST_F(ButtonTest, ACancelledTouchResetsThePressWithoutAClick)
+{
+    ButtonPtr button = addButton();
+    button->runAction(platform::MoveBy::create(10, {100, 0}));
+    touch().touchBegan({200, 200});
+    touch().touchCancelled();
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1);
+    EXPECT_FALSE(button->areActionsPaused());
+    EXPECT_EQ(Button::touchingButton(), nullptr);
+    Button::responseTouchButton();
+    frame();
+    EXPECT_EQ(events, std::vector<std::string>{"down"});
 }
 
 TEST_F(ButtonTest, HelperRestoresOnlyTheButtonsItDisabled)

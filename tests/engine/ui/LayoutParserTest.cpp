@@ -1,11 +1,15 @@
 #include "engine/ui/LayoutParser.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/services/FileUtils.h"
 
 
 namespace {
@@ -108,6 +112,25 @@ TEST_F(LayoutParserTest, FilesWithoutDocumentBuildNothing)
     builder.steps.clear();
     ASSERT_TRUE(parser.parse("screen.json"));
     EXPECT_EQ(builder.steps.back(), "action:ok");
+}
+
+TEST(LayoutDocumentTest, DecodesByExtensionWhateverItsCase)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vemko-docs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const Json top = Json::parse(R"({"id":"root","type":"Layer","children":[{"id":2,"parent":"root"}]})");
+    std::ofstream(folder / "a.JSON") << top.dump();
+    std::ofstream(folder / "b.subjson") << top.dump();
+    const std::vector<std::uint8_t> packed = Json::to_msgpack(top);
+    std::ofstream(folder / "c.mp", std::ios::binary).write(reinterpret_cast<const char*>(packed.data()),
+                                                           static_cast<std::streamsize>(packed.size()));
+    std::ofstream(folder / "d.json") << "{not json";
+    platform::FileUtils::instance().addSearchPath(folder.string(), true);
+    for (const char* name : {"a.JSON", "b.subjson", "c.mp"})
+        EXPECT_EQ(LayoutParser::loadDocument(name), top) << name;
+    EXPECT_FALSE(LayoutParser::loadDocument("d.json"));
+    platform::FileUtils::instance().removeSearchPath(folder.string());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LayoutDocumentTest, UnknownExtensionsAndUnsafeNamesGiveNothing)

@@ -12,9 +12,15 @@
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/LayoutViewer.h"
 #include "engine/ui/ObjectCreator.h"
+#include "engine/ui/ObjectOperator.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/ui/UiLayoutFile.h"
+#include "engine/ui/CommonPlacement.h"
+#include "engine/ui/XArmature.h"
+#include "engine/ui/XAtlasLabel.h"
 #include "engine/ui/XDialog.h"
+#include "engine/ui/XEditBox.h"
+#include "engine/ui/XToast.h"
 #include "engine/ui/XMaskProgressBar.h"
 #include "platform/core/Director.h"
 #include "platform/render/ParticleSystem.h"
@@ -83,6 +89,8 @@ protected:
             dialog->freeObject();
         if (auto dialog = std::dynamic_pointer_cast<XDialog>(named("laterDialog")))
             dialog->freeObject();
+        if (auto toast = std::dynamic_pointer_cast<XToast>(named("toast")))
+            toast->freeObject();
         platform::Director::instance().reset();
         platform::Director::instance().setWinSize({1080, 1920});
         for (const char* frame : {"panel.png", "btn.png", "dot.png"})
@@ -113,6 +121,13 @@ TEST_F(LayoutScreenTest, PlacesEveryNodeByItsCommands)
         {"title", {100, 415}},        // the sub-layout's root took over the name
         {"panelDot", {25, 0}},
         {"bar", {270, 900}},
+        {"toast", {450, 700}},
+        {"digits", {100, 850}},
+        {"input", {50, 650}},
+        {"skeleton", {50, 600}},
+        {"holder", {30, 30}},
+        {"early", {10, 0}},           // placed against "late" where it stood before its own turn
+        {"late", {200, 0}},
     };
     for (const Case& c : cases) {
         NodePtr node = named(c.name);
@@ -160,12 +175,35 @@ TEST_F(LayoutScreenTest, DialogsShowOnlyWhenVisibleAndBadEntriesAreSkipped)
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isShow());
     EXPECT_EQ(dialog->getMaskLayer()->getParent(), dialog->getParent());
+    EXPECT_EQ(dialog->getMaskLayer()->getLocalZOrder(), 5) << "the entry's z-order";
     EXPECT_TRUE(dialog->getMaskLayer()->isModal());
     auto later = std::dynamic_pointer_cast<XDialog>(named("laterDialog"));
     ASSERT_TRUE(later);
     EXPECT_FALSE(later->isShow());
 
-    for (const char* skipped : {"weird", "orphan", "lost", "unknown", "screenRoot"})
+    // Once marked, "visible" shows and closes a dialog instead of hiding it.
+    ObjectOperator::instance().changeValue({"visible", "dlg", false, nullptr, nullptr});
+    EXPECT_FALSE(dialog->isShow());
+    EXPECT_FALSE(dialog->getMaskLayer()->getParent());
+    EXPECT_TRUE(dialog->isVisible());
+    ObjectOperator::instance().changeValue({"visible", "later", true, nullptr, nullptr});
+    EXPECT_EQ(later->getParent(), scene.get()) << "on the running screen's root";
+
+    auto digits = std::dynamic_pointer_cast<XAtlasLabel>(named("digits"));
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getAtlasLabel()->getString(), "123");
+    EXPECT_FLOAT_EQ(digits->getAtlasLabel()->getScaleX(), 1) << "font scale times the layout scale";
+    EXPECT_EQ(digits->getAtlasLabel()->getItemWidth(), 6);
+    auto input = std::dynamic_pointer_cast<XEditBox>(named("input"));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->getBox()->getText(), "name");
+    EXPECT_EQ(input->getLabel()->getPositionX(), 5);
+    auto toast = std::dynamic_pointer_cast<XToast>(named("toast"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(Common::getSpriteSize(*toast->getIcon()), platform::Size(20, 20));
+    EXPECT_TRUE(std::dynamic_pointer_cast<XArmature>(named("skeleton")));
+
+    for (const char* skipped : {"weird", "orphan", "lost", "unknown", "screenRoot", "bmp"})
         EXPECT_FALSE(named(skipped)) << skipped;
     EXPECT_TRUE(ObjectCreator::instance().getObjectById("anon")) << "unnamed, yet in the id pool";
     EXPECT_FALSE(ObjectCreator::instance().getNameByObject(*ObjectCreator::instance().getObjectById("anon")));
@@ -188,6 +226,10 @@ TEST_F(LayoutScreenTest, RendersHeadless)
     std::optional<platform::Color4B> pixel = renderer->readPixel(270, 100);
     ASSERT_TRUE(pixel);
     EXPECT_NEAR(pixel->b, 220 * 155 / 255, 2);
+    // Entries after the dialog in the file, at z-order 0, are dimmed too.
+    pixel = renderer->readPixel(270, 900);
+    ASSERT_TRUE(pixel);
+    EXPECT_LT(pixel->r, 200) << "the progress bar lies under the mask";
     // The dialog is drawn over its mask.
     pixel = renderer->readPixel(270, 750);
     ASSERT_TRUE(pixel);

@@ -1,11 +1,14 @@
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/UiLayoutParser.h"
+#include "engine/ui/ActionOperator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
@@ -18,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture.h"
+#include "platform/services/FileUtils.h"
 
 namespace {
 
@@ -35,8 +39,24 @@ void addFrame(const std::string& name, int w, int h)
 
 class WidgetTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::filesystem::temp_directory_path() / ("vemko-widgets-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "actiondata.json") << R"([
+            {"id":"in","name":"WaitIn","loop":false,"actions":[{"type":"DelayTime","time":0.3}]},
+            {"id":"out","name":"WaitOut","loop":false,"actions":[{"type":"DelayTime","time":0.5}]}])";
+        platform::FileUtils::instance().addSearchPath(folder.string(), true);
+    }
+    static void TearDownTestSuite()
+    {
+        platform::FileUtils::instance().removeSearchPath(folder.string());
+        std::filesystem::remove_all(folder);
+        ActionOperator::instance().reset();
+    }
     void SetUp() override
     {
+        ActionOperator::instance().reset();
         Director& director = Director::instance();
         director.reset();
         director.useSimulatedClock();
@@ -85,6 +105,7 @@ protected:
         Director::instance().step(1.0 / 60);
     }
 
+    static inline std::filesystem::path folder;
     platform::ScenePtr scene;
     NodePtr screen;
     std::vector<XDialogPtr> dialogs;
@@ -139,6 +160,31 @@ TEST_F(WidgetTest, ClosingWithAMoveOutWaitsForTheSequence)
     EXPECT_TRUE(closed) << "no move-out: removed at once";
     EXPECT_FALSE(closing->isShow());
     EXPECT_FALSE(closing->getMaskLayer()->isModal());
+}
+
+TEST_F(WidgetTest, MoveSequencesHoldTheDialogBackAndKeepItUntilTheyEnd)
+{
+    XDialogPtr moving = dialog();
+    moving->setMoveinAction("in");
+    moving->setMoveoutAction("out");
+    bool shown = false;
+    moving->show(screen, {}, [&] { shown = true; });
+    EXPECT_FALSE(moving->isVisible()) << "hidden while the move-in runs";
+    Director::instance().runFor(0.25);
+    EXPECT_FALSE(shown);
+    Director::instance().runFor(0.1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(moving->isVisible());
+    bool closed = false;
+    moving->close({}, [&] { closed = true; });
+    Director::instance().runFor(0.4);
+    EXPECT_TRUE(moving->isShow()) << "dialog and mask stay until the move-out ends";
+    EXPECT_TRUE(moving->getMaskLayer()->getParent());
+    EXPECT_FALSE(closed);
+    Director::instance().runFor(0.15);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(moving->isShow());
+    EXPECT_FALSE(moving->getMaskLayer()->getParent());
 }
 
 TEST_F(WidgetTest, AToastClosesAtTheFirstTickAfterItsDuration)
