@@ -1,5 +1,6 @@
 #include "DemoScene.h"
 
+#include "engine/ui/LayoutViewer.h"
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
 #include "platform/render/AppOptions.h"
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +30,16 @@ void applyFolders(const AppOptions& options) {
   if (options.dataDir) files.setWritablePath(*options.dataDir);
 }
 
-// What the screen shows first: the game's start-up, or the renderer's demo scene.
+// What the screen shows first: the game's start-up, one layout file, or the renderer's demo scene.
 bool startContent(const StartupOptions& startup) {
   Director& director = Director::instance();
+  if (startup.app.layoutFile) {
+    // A file named on the command line may lie anywhere: its folder joins the search paths.
+    const std::filesystem::path file = std::filesystem::absolute(*startup.app.layoutFile);
+    FileUtils::instance().addSearchPath(file.parent_path().string(), true);
+    director.runWithScene(LayoutViewer::createScene(file.filename().string()));
+    return true;
+  }
   if (startup.app.demo) {
     if (startup.app.seed) gameRandom().seed(*startup.app.seed);
     director.runWithScene(vemko::DemoScene::create(director.getWinSize()));

@@ -61,6 +61,7 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
       {"--screenshot", [&](const std::string& v) { return parsePath(v, options.screenshotPath); }},
       {"--assets", [&](const std::string& v) { return parsePath(v, options.assetsDir); }},
       {"--data", [&](const std::string& v) { return parsePath(v, options.dataDir); }},
+      {"--layout", [&](const std::string& v) { return parsePath(v, options.layoutFile); }},
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
@@ -86,7 +87,7 @@ AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
 
 std::string AppOptions::usage() {
   return "usage: vemko [--headless] [--size WxH] [--screenshot PATH] [--time SECONDS] [--assets DIR] [--data DIR] "
-         "[--seed N] [--demo]";
+         "[--seed N] [--demo] [--layout FILE]";
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ namespace platform {
 //   --data DIR          writable folder
 //   --seed N            seed of the game's random generator
 //   --demo              show the renderer's demo scene
+//   --layout FILE       show one screen layout file
 struct AppOptions {
   bool headless = false;
   std::optional<int> width, height;
@@ -25,6 +26,7 @@ struct AppOptions {
   std::optional<std::string> dataDir;
   std::optional<std::uint64_t> seed;
   bool demo = false;
+  std::optional<std::string> layoutFile;
 
   // Runs on the simulated clock: headless or taking a screenshot.
   bool simulated() const { return headless || screenshotPath.has_value(); }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto parsed = AppOptions::parse({"--headless", "--size", "720x1280", "--screenshot", "out.png", "--time", "2.5",
-                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo"});
+                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const AppOptions& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -19,6 +19,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.dataDir, "/d");
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.demo);
+  EXPECT_EQ(o.layoutFile, "x.json");
 }
 
 TEST(AppOptionsTest, DefaultsAndWhatRunsSimulated) {
