@@ -7,6 +7,7 @@
 #include "engine/SoundManager.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/XLog.h"
+#include "engine/ui/ObjectOperator.h"
 #include "platform/core/Director.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Random.h"
@@ -81,6 +82,8 @@ void mainSequence(const StartupOptions& options) {
     step("modules");
     ErrorTrap::setReporter(&UserReport::reportError);
     Helper::setLoadingScene(&LoadingScene::getScene);
+    // Dialogs that layouts show open on the running scene's layer.
+    ObjectOperator::instance().setDialogHost([] { return Helper::runningInstance(); });
     platform::HttpClient::instance().attachToDirector();
     platform::HttpClient::instance().setNetworkConnectedProbe([] { return isPlayerNetworkConnected(); });
 
