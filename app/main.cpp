@@ -7,6 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
+#include "script/level/LevelViewer.h"
+#include "script/shell/Helper.h"
 #include "script/shell/Main.h"
 
 #include <SDL.h>
@@ -47,6 +49,13 @@ bool startContent(const StartupOptions& startup) {
   }
   StartupOptions withSize = startup;
   withSize.windowSize = director.getWinSize();
+  Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
+  if (const std::optional<int> level = startup.app.level) {
+    withSize.enterFirstScene = [number = *level] {
+      Helper::cacheMapResources();
+      Helper::enterGameScene(number);
+    };
+  }
   return Main::run(withSize);
 }
 

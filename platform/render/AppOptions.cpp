@@ -44,6 +44,14 @@ bool parseSeed(const std::string& text, AppOptions& options) {
   return true;
 }
 
+bool parseLevel(const std::string& text, AppOptions& options) {
+  int level = 0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || level < 1) return false;
+  options.level = level;
+  return true;
+}
+
 bool parsePath(const std::string& text, std::optional<std::string>& target) {
   if (text.empty()) return false;
   target = text;
@@ -62,6 +70,7 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
       {"--assets", [&](const std::string& v) { return parsePath(v, options.assetsDir); }},
       {"--data", [&](const std::string& v) { return parsePath(v, options.dataDir); }},
       {"--layout", [&](const std::string& v) { return parsePath(v, options.layoutFile); }},
+      {"--level", [&](const std::string& v) { return parseLevel(v, options); }},
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
@@ -87,7 +96,7 @@ AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
 
 std::string AppOptions::usage() {
   return "usage: vemko [--headless] [--size WxH] [--screenshot PATH] [--time SECONDS] [--assets DIR] [--data DIR] "
-         "[--seed N] [--demo] [--layout FILE]";
+         "[--seed N] [--demo] [--layout FILE] [--level N]";
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@ namespace platform {
 //   --seed N            seed of the game's random generator
 //   --demo              show the renderer's demo scene
 //   --layout FILE       show one screen layout file
+//   --level N           go straight into level N
 struct AppOptions {
   bool headless = false;
   std::optional<int> width, height;
@@ -27,6 +28,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   bool demo = false;
   std::optional<std::string> layoutFile;
+  std::optional<int> level;
 
   // Runs on the simulated clock: headless or taking a screenshot.
   bool simulated() const { return headless || screenshotPath.has_value(); }

@@ -65,6 +65,8 @@ void LoadingScene::buildLayout() {
         XLog::warn("LoadingScene: no layout", LAYOUT_FILE);
         return;
     }
+    // Placed by its centre: a built layer would otherwise be placed by its corner.
+    built->setIgnoreAnchorPointForPosition(false);
     built->setAnchorPoint({0.5f, 0.5f});
     if (built->getParent() != this) {
         built->removeFromParent(false);

@@ -104,7 +104,7 @@ void mainSequence(const StartupOptions& options) {
 
     step("advert policy");
     AdUtil::requestConfiguration();
-    LoadingScene::setLoadingCallback(&Main::startupCallback);
+    LoadingScene::setLoadingCallback([enter = options.enterFirstScene] { Main::startupCallback(enter); });
     step("loading scene");
     platform::Director::instance().runWithScene(LoadingScene::getScene());
 }
@@ -165,11 +165,16 @@ bool Main::run(const StartupOptions& options) {
     return ErrorTrap::run([&] { mainSequence(options); });
 }
 
-void Main::startupCallback() {
+void Main::startupCallback(const std::function<void()>& enterFirstScene) {
     step("scene modules");
     Helper::setSceneModule(Helper::SceneKind::Start, {&StartScene::getScene, &StartScene::getLayer, {}, {}});
     step("shared sheets");
     Helper::cacheResource();
+    if (enterFirstScene) {
+        step("first scene");
+        enterFirstScene();
+        return;
+    }
     step("title scene");
     Helper::enterStartScene();
 }

@@ -4,6 +4,7 @@
 #include "platform/render/AppOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct StartupOptions {
     std::vector<std::string> hostArguments;
     // The window's size in pixels; the director's screen size when absent.
     std::optional<platform::Size> windowSize;
+    // Enters the first scene once start-up has cached the shared sheets; the title when empty.
+    std::function<void()> enterFirstScene;
 };
 
 // Brings the game from process start to its first scene: engine layer, search paths, random seed,
@@ -49,6 +52,7 @@ public:
     // The last nine digits of the time in whole seconds, in reverse order.
     static std::uint64_t seedFromTime(std::int64_t seconds);
 
-    // The loading scene's first callback: the scene modules, the shared sheets, the title.
-    static void startupCallback();
+    // The loading scene's first callback: the scene modules, the shared sheets, then the first
+    // scene (the title unless the options name another).
+    static void startupCallback(const std::function<void()>& enterFirstScene);
 };

@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto parsed = AppOptions::parse({"--headless", "--size", "720x1280", "--screenshot", "out.png", "--time", "2.5",
-                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json"});
+                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json", "--level", "7"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const AppOptions& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.demo);
   EXPECT_EQ(o.layoutFile, "x.json");
+  EXPECT_EQ(o.level, 7);
 }
 
 TEST(AppOptionsTest, DefaultsAndWhatRunsSimulated) {
@@ -42,6 +43,7 @@ TEST(AppOptionsTest, BadArgumentsAreNamed) {
                         Case{{"--size", "10x10x"}, "bad value for --size: 10x10x"},
                         Case{{"--time", "-1"}, "bad value for --time: -1"}, Case{{"--time", "soon"}, "bad value for --time: soon"},
                         Case{{"--seed", "-3"}, "bad value for --seed: -3"}, Case{{"--screenshot", ""}, "bad value for --screenshot: "},
+                        Case{{"--level", "0"}, "bad value for --level: 0"},
                         Case{{"--fullscreen"}, "unknown argument: --fullscreen"}}) {
     auto parsed = AppOptions::parse(c.arguments);
     EXPECT_FALSE(parsed.options);

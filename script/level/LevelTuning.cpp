@@ -1,0 +1,52 @@
+#include "script/level/LevelTuning.h"
+
+#include "script/shell/GameConfig.h"
+
+LevelTuning LevelTuning::fromGameConfig()
+{
+    GameConfig& config = GameConfig::instance();
+    LevelTuning t;
+    t.gridColumn = config.getInt("GridColumn");
+    t.gridRow = config.getInt("GridRow");
+    t.startLevel = config.getStartLevel();
+    t.totalLevelCount = config.getInt("TotalLevelCount");
+    t.dropItemCount = config.getInt("DropItemCount");
+    t.chessBoardInterval = config.getNumber("ChessBoardInterval");
+    t.chessScale = config.getNumber("Chess_Scale");
+    t.barrierScale = config.getNumber("Chess_Barrier_Scale");
+    t.boomAlertValue = config.getInt("BoomAlertValue");
+    t.swapMoveTime = config.getNumber("SwapMoveTime");
+    t.swapHoldTime = config.getNumber("SwapHoldTime");
+    t.chessDropTime = config.getNumber("ChessDropTime");
+    t.autoHintTime = config.getNumber("AutoHintTime");
+    t.shuffleBeganDelay = config.getNumber("ShuffleBeganDelay");
+    t.generateGingerSteps = config.getInt("GenerateGingerSteps");
+    t.coinFromJewelLevel = config.getInt("CoinFromJewelLevel");
+    t.showCompleDialogDelay = config.getNumber("ShowCompleDialogDelay");
+    t.explosionDelay = config.getNumber("ExplosionDelay");
+    t.bouncePoolCount = config.getInt("BouncePoolCount");
+    const char* praiseKeys[] = {"DeliciousScore", "YammyScore", "GreatScore", "NiceScore"};
+    for (std::size_t i = 0; i < t.praise.size(); ++i) {
+        const nlohmann::json tier = config.getObject(praiseKeys[i]);
+        t.praise[i] = Praise{tier.at("score").get<int>(), tier.at("popSprite").get<std::string>()};
+    }
+    t.completeSprite = config.getString("CompleteSprite");
+
+    BoardTuning& b = t.board;
+    b.scoreBubble = config.getInt("ScoreBubble");
+    b.scoreBubbleHVL = config.getInt("ScoreBubbleHVL");
+    b.scoreDropItem = config.getInt("ScoreDropItem");
+    b.scoreMouse = config.getInt("ScoreMouse");
+    b.scoreGinger = config.getInt("ScoreGinger");
+    b.scoreFirstJewel = config.getInt("ScoreFirstJewel");
+    b.scoreJewel = config.getInt("ScoreJewel");
+    b.scoreMoveBarrier = config.getInt("ScoreMoveBarrier");
+    b.scoreChocolate = config.getInt("ScoreChocolate");
+    b.scoreLock = config.getInt("ScoreLock");
+    b.scoreCake = config.getInt("ScoreCake");
+    b.scoreIce = config.getInt("ScoreIce");
+    b.scoreGrass = config.getInt("ScoreGrass");
+    b.chessRemoveTime = config.getNumber("ChessRemoveTime");
+    b.chessFlyTime = config.getNumber("ChessFlyTime");
+    return t;
+}

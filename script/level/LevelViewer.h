@@ -1,0 +1,363 @@
+#pragma once
+
+#include "script/level/BoardSprite.h"
+#include "script/level/Chess.h"
+#include "script/level/ChessHost.h"
+#include "script/level/LevelConstants.h"
+#include "script/level/LevelTuning.h"
+#include "script/level/play/LevelPlay.h"
+#include "script/level/play/LevelPlayHost.h"
+
+#include "engine/LayerExtend.h"
+#include "engine/ObjectPool.h"
+#include "platform/core/Layer.h"
+#include "platform/core/Scene.h"
+#include "script/board/Board.h"
+#include "script/board/BoardEventBridge.h"
+#include "script/board/GridController.h"
+#include "script/board/LevelLoader.h"
+#include "script/board/LevelViewerInterface.h"
+#include "script/features/DropItem.h"
+#include "script/features/LevelFeatures.h"
+#include "script/features/ScoreBar.h"
+#include "script/shell/Helper.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SoundGroup;
+
+// The level scene: the board layer on which a level is played, inside the level screen. It owns
+// the board records and the views of every cell, the turn control and the level's targets, takes
+// the board-cycle events and runs a level from load to end. One instance for the whole run.
+class LevelViewer : public LayerExtend<platform::Layer>,
+                    public LevelViewerInterface,
+                    public LevelPlayHost,
+                    public ChessHost {
+public:
+    using Cells = std::vector<int>;
+
+    // ---- The one instance ----
+    static platform::ScenePtr getScene();
+    // The layout root; built once.
+    static platform::NodePtr create();
+    static std::shared_ptr<LevelViewer> instance();
+    // Enters the level scene for one level at once (the command line's level flag).
+    static platform::ScenePtr sceneForLevel(int level);
+    static void play();
+    // What scene switching needs of the level scene.
+    static Helper::SceneModule sceneModule();
+    static int getThisLevelCoin(int stars);
+    static void OnboomExplosionCallBack();
+    static void FailedByBoomExplosion();
+
+    // Where level files come from; the search paths unless a test gives its own.
+    static void setLevelReader(LevelLoader::Reader reader);
+    // The level-jump buttons exist only when switched on before the scene is built (development).
+    static void setLevelJumpEnabled(bool enabled);
+    // For tests: drops the instance, so the next getScene builds a new one.
+    static void resetInstance();
+
+    static inline platform::ScenePtr SceneInstance;
+    static inline platform::NodePtr UILayer;
+
+    LevelViewer() = default;
+    ~LevelViewer() override;
+
+    // ---- Layout objects by name ----
+    platform::Node* layoutObject(const std::string& name) const;
+    // Text shown by a label object.
+    std::string labelText(const std::string& name) const;
+    // Clicks a level-jump button; false when the button does not exist.
+    bool clickLevelJump(const std::string& button);
+
+    // The fields the board's play shares; the names below refer into it.
+    PlayState playState_;
+
+    // ---- Board and views ----
+    std::unique_ptr<Board> board_;
+    std::map<int, std::shared_ptr<Chess>> ChessBox;
+    std::map<int, int>& colTop = playState_.colTop;
+    platform::NodePtr crop;
+    platform::NodePtr tileBatch;
+    platform::NodePtr colorlineBatch;
+    platform::NodePtr ornamentBatch;
+    platform::NodePtr removeAnimationBatch;
+    std::shared_ptr<ObjectPool<Chess>> chessPool;
+    std::map<int, std::shared_ptr<BoardSprite>> ChessBoardBox;  // by place in the laying order
+    std::map<int, std::shared_ptr<BoardSprite>> horizonBarrierBox;
+    std::map<int, std::shared_ptr<BoardSprite>> verticleBarrierBox;
+    using BoardSpritePool = std::shared_ptr<ObjectPool<BoardSprite>>;
+    BoardSpritePool chessBoardPool;
+    BoardSpritePool barrierPool;
+
+    // ---- Level description ----
+    int& moveTimes = playState_.moveTimes;
+    int originalMoveTimes = 0;
+    int boosterAddMoveTimes = 0;
+    int reviveAddMoveTimes = 0;
+    int& remainMoveTimes = playState_.remainMoveTimes;
+    int chessBoardMoveType = 0;
+    std::array<double, 3> starScore{};
+    std::optional<LevelTarget> target;
+    int ChessboardWidth = 0, ChessboardHeight = 0, ChessboardTop = 0, ChessboardBottom = 0;
+    bool bottomHasDropHole = false;
+
+    // ---- Turn control ----
+    int level = 1;
+    GameState& state = playState_.state;
+    bool& canTouch = playState_.canTouch;
+    bool& specialTouch = playState_.specialTouch;
+    bool& chessMoved = playState_.chessMoved;
+    int selectedChess1 = -1;
+    int selectedChess2 = -1;
+    bool& isHintDisable = playState_.isHintDisable;
+    int& dropMode = playState_.dropMode;
+    std::optional<int>& lastDropChess = playState_.lastDropChess;
+    bool notReduceBoom = false;
+    bool gameCompleteScoreShow = false;
+    bool& hasInfected = playState_.hasInfected;
+    bool& isRandomChange = playState_.isRandomChange;
+    bool& isSwallowChess = playState_.isSwallowChess;
+    bool& isGingerClimb = playState_.isGingerClimb;
+    bool& isMouseMove = playState_.isMouseMove;
+    bool& hasChocolateRemove = playState_.hasChocolateRemove;
+    bool isAlreadyReduceBoom = true;
+
+    // ---- Targets and scores ----
+    std::array<DropItem, 4> dropItemContainer;
+    std::map<int, DropItem*> dropItem;
+    std::map<int, int>& dropItemCountOnBoard = playState_.dropItemCountOnBoard;
+    ScoreBar scorebar;
+    int& popupScore = playState_.popupScore;
+    int& matchScore = playState_.matchScore;
+    int match5CoinCount = 0;
+    int transformLevel = 0;
+
+    // ---- Obstacle timing ----
+    int& gingerbreadMoves = playState_.gingerbreadMoves;
+    int& mouseMoves = playState_.mouseMoves;
+    int& totalMiceCount = playState_.totalMiceCount;
+    double gingerClimbTime = 0;
+    double mouseMoveTime = 0;
+
+    // ---- Collaborators ----
+    LevelFeatures features;
+    LevelTuning tuning;
+    std::unique_ptr<LevelLoader> levelLoader;
+    std::unique_ptr<GridController> controller;
+    std::unique_ptr<LevelPlay> play_;
+
+    // ---- Building and entering ----
+    bool isTouchingViewer() const { return specialTouch; }
+    void enterBackground();
+    std::shared_ptr<Chess> placeChessIntoView(int index, int item);
+    void setChessItem(int index, int item);
+    void resetMatch5Coin();
+    int getMatch5CoinCount() const { return match5CoinCount; }
+
+    // ---- Touch and swap ----
+    int convertToGridIndex(float x, float y) const;
+    bool isTouched(float x, float y) const;
+    bool isBlocked(int index) const;
+    void moveSmallStep(int first, int second, std::optional<int> moving);
+    void shakeChess(int index1, int index2, int moving);
+    void shakeEdgeChess(int index, float x, float y);
+    void doSmallMoveAction(int index, platform::Vec2 from, platform::Vec2 to);
+    void executeSwap(int index1, int index2, double time);
+
+    // ---- Level start ----
+    void playLevel();
+    void startPlay();
+    void updateDropItem();
+    void changeDropItemCount(int id, int change);
+    void updateDropItemLabel(int id, bool countDown);
+    void updateScore(int score) override;
+    void updateLevelLabel();
+    void playEnterAnimation();
+
+    // ---- Turn resolver and outcomes ----
+    void doMatchComplete(Board& board);
+    void doMatchComplete() override { doMatchComplete(leveldata()); }
+    bool checkDropItem(Board& board);
+    std::pair<bool, int> reduceBoom(Board& board);
+    void resetBoomToMax();
+    void findCanExplosionBoom();
+    void boomExplosion(int index);
+    void gameOver() override;
+    void gameComplete();
+    bool isComplete() const;
+    void buyMoves();
+    void buyGinger(const std::string& animation);
+    void buyCancelBoom();
+    void continueGame();
+    void setBasicMoves();
+    void changeAllGingerToNormal();
+
+    // ---- Results ----
+    void showCompleteEndCartoon();
+    void showCompleteDialog();
+    void saveLevelScore(int levelNumber, int stars, int score);
+    void openNextLevel();
+    void setCurrentLevel(int levelNumber) { level = levelNumber; }
+    void riseLevel() { ++level; }
+
+    // ---- Counters and tasks ----
+    void changeMoveTimes(int change, bool animate);
+    // The wanted count of a target, as the board's slots hold it; 0 for no target.
+    int targetCount(int id) const;
+    int getMiceCount() const;
+    bool generateGingerMan();
+    void updateMoveTimes(int moves, bool animate) override;
+
+    // ---- Removal, fall, hint and bonus: the board's play ----
+    void sendMovechessEvent(double delay);
+    void cancelEvent();
+    bool tryRemoveExistsSpecialItem();
+    void bounceTime();
+
+    // ---- What the board rules call ----
+    void setCanTouch(bool value) override { canTouch = value; }
+    void moveSmallStep(int first, int second) override { moveSmallStep(first, second, std::nullopt); }
+    void swapBegan(int first, int second, Board& board) override;
+    void swapRollback(int first, int second, Board& board) override;
+    void matchComplete(Board& board) override;
+    void postHint() override { postHintFound(); }
+    // False when no move exists: the shuffle is then on its way.
+    bool postHintFound();
+    void cancelHint() override;
+    void addGingerbreadMoves() override;
+    void addMouseMoves() override;
+    void addMatch5Count() override;
+    bool isNeedFlyJewelInGameScene() override { return level >= transformLevel; }
+    void jewelFly(double, double) override {}
+    void showCombineChess(int) override {}
+    void removeOneChess(int cell, Board& board, int removalType) override;
+    void combineMoveToOneChess(int target, const Cells& cells) override;
+    void createChessIntoView(int cell, int pieceId) override { placeChessIntoView(cell, pieceId); }
+    void changeToSpecial(int cell, SpecialKind kind, Board& board) override;
+    void changeToNormal(int cell, Board& board) override;
+    void doTask(int targetId, int cell, FlyIcon icon) override;
+    void playEffectSound(std::string_view file) override;
+    void playMatchLxLEffect(int) override {}
+    void setMatchLxL(int cell, bool marked) override;
+    void playColorClearEffects(const Cells& cells, std::function<void()> continuation) override;
+
+    // ---- What the piece views call ----
+    platform::Node& spriteParentFor(const std::string& animation) override;
+    platform::Node& removalBatch() override { return *removeAnimationBatch; }
+    void doTask(int targetId, Chess& view, platform::NodePtr icon) override;
+    void addColorLine(int cell, int direction) override;
+    void collectRemovedPiece(int cell, Chess& view) override;
+
+    // Runs a continuation only while the level it was made in still runs.
+    std::function<void()> forThisLevel(std::function<void()> continuation);
+
+    // ---- What the board's play calls ----
+    Board& leveldata() override { return *board_; }
+    PlayState& playState() override { return playState_; }
+    int getContinueMatchTime() override { return controller->getContinueMatchTime(); }
+    void autoMatch() override { controller->autoMatch(leveldata()); }
+    bool hasChessView(int cell) override { return ChessBox.contains(cell); }
+    void setChessViewItem(int cell, int pieceId) override;
+    void removeChessView(int cell, double time, std::optional<int> removalType) override;
+    void topRemoveChess(int cell) override;
+    void moveChessView(int from, int to) override;
+    void swapChessViews(int first, int second) override;
+    void setBelongToTarget(int cell, bool belongs) override;
+    bool isMatchLxL(int cell) override;
+    void queueMoveTo(int cell, double x, double y, double time) override;
+    void queueDropPop(int cell) override;
+    void clearChessEvents(int cell) override;
+    void setChessPosition(int cell, double x, double y) override;
+    void getChessPosition(int cell, double& x, double& y) override;
+    void setChessLook(int cell, ChessLook look, bool on) override;
+    void removeBoomFont(int cell) override;
+    void setChessVisible(int cell, bool visible) override;
+    void flipChessX(int cell, bool flipped) override;
+    std::string getCurAnimationName(int cell) override;
+    void runClimbGinger(int cell) override;
+    void runMouseMove(int cell) override;
+    void randomChangeView(int cell, int newId) override;
+    void hintChess(int cell, bool on) override;
+    void combineMoveToTarget(int cell, double time, double x, double y) override;
+    void queueSpriteScale(int cell, double delay, double time, bool grow) override;
+    void setSpriteScaleZero(int cell) override;
+    // Obstacle views come with the obstacle view pools; until then no cell has one.
+    void removeLockView(int) override {}
+    bool hasIceView(int) override { return false; }
+    void removeIceView(int) override {}
+    void placeOneLayerIce(int) override {}
+    void flyIceToTarget(int) override {}
+    bool hasGrassView(int) override { return false; }
+    void removeGrassView(int) override {}
+    void placeOneLayerGrass(int) override {}
+    bool hasChocolateView(int) override { return false; }
+    void removeChocolateView(int) override {}
+    void placeGrowingChocolate(int) override {}
+    void showTransporterAnimation(int, int) override {}
+    double runSwallowAnimation(int cell, std::function<void()> onEnd) override;
+    void setSwallowStage(int, std::optional<int>) override {}
+    double gingerClimbDuration() override { return gingerClimbTime; }
+    double mouseMoveDuration() override { return mouseMoveTime; }
+    void playMatchLEffect(int) override {}
+    void showLxLRemove(int) override {}
+    void playMouseEffect(int) override {}
+    void addColorLine(int cell, const std::string& frame, int direction) override;
+    void flyBonusStar(double fromX, double fromY, double toX, double toY, double time,
+                      std::function<void()> onLand) override;
+    void getMoveLabelInBoard(double& x, double& y) override;
+    void playSound(std::string_view file) override { playEffectSound(file); }
+    void playRemoveSound() override;
+    void playLandSound() override;
+    void popScore(int, double, double, PlayState::PopColor) override {}
+    void raiseTarget(int pieceId) override;
+    void playShuffleNotice(std::function<void()> onEnd) override;
+    void failShuffle() override { features.failShuffle(); }
+    void playFailAnimation(std::function<void()> onEnd) override { features.playFail(forThisLevel(std::move(onEnd))); }
+    bool showBuyMoves() override;
+    bool showBuyGinger(const std::string& animationName) override;
+    bool showBuyCancelBoom() override;
+    void reportEvent(const std::string& name) override { features.report(name, ""); }
+    unsigned levelRun() const { return levelRun_; }
+
+protected:
+    void onNodeEnter() override;
+    void onNodeExit() override;
+    bool onTouchBegan(float x, float y) override;
+    void onTouchMove(float x, float y) override;
+    void onTouchEnd(float x, float y) override;
+    // A cancelled touch lets go of the board as an ended one does, and places nothing.
+    void onTouchCancelled();
+
+private:
+    void build();
+    void buildScreen();
+    void setChessBoardSize(float width, float height);
+    void createPool();
+    void registerEvents();
+    void setChessboardToCenter();
+    void emptyBoard();
+    void placeLoadedViews();
+    void layBackground();
+    void makeBoardSpritePool(BoardSpritePool LevelViewer::*which, int count);
+    void resetUI();
+    void playPraise(const std::string& frame, const std::string& sequence, bool complete);
+    void afterOffer(LevelFeatures::Offer offer, bool bought);
+    std::function<void(bool)> offerClosed(LevelFeatures::Offer offer);
+    platform::Vec2 cellCentre(int index) const;
+    // Lowers a target's wanted count by one (not below 0), in the slot and in the board's copy.
+    void lowerTarget(int id);
+
+    std::unique_ptr<BoardEventBridge> bridge_;
+    std::map<std::string, platform::NodePtr> objects_;
+    std::map<std::string, std::string> texts_;
+    std::shared_ptr<SoundGroup> landSound_;
+    std::shared_ptr<SoundGroup> removeSound_;
+    platform::TimerId hintTimer_ = 0;
+    unsigned levelRun_ = 0;
+};

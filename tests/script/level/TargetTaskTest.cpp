@@ -1,0 +1,90 @@
+#include "LevelSceneFixture.h"
+
+using TargetTasks = LevelSceneTest;
+
+TEST_F(TargetTasks, AUnitCountsAtOnceAndTheLabelFollowsOnArrival)
+{
+    levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":2}})";
+    LevelViewer& scene = enterLevel();
+    sounds.clear();
+    scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
+    EXPECT_EQ(scene.targetCount(6104), 1);
+    EXPECT_EQ(scene.dropItem.at(6104)->shownNumber(), 2);
+    run(scene.tuning.board.chessFlyTime + 0.05);
+    EXPECT_EQ(scene.dropItem.at(6104)->shownNumber(), 1);
+    EXPECT_EQ(countSound(SOUND_COLLECT), 1);
+}
+
+TEST_F(TargetTasks, AMetTargetOrANonTargetCountsNothing)
+{
+    levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":1}})";
+    LevelViewer& scene = enterLevel();
+    scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
+    sounds.clear();
+    scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
+    scene.doTask(6103, *scene.ChessBox.at(41), nullptr);
+    EXPECT_EQ(scene.targetCount(6104), 0);
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(TargetTasks, TwoSlotsOfOneIdShowBothButOnlyTheLaterCounts)
+{
+    levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],
+        "drop1":{"id":6104,"count":3},"drop2":{"id":6104,"count":7}})";
+    LevelViewer& scene = enterLevel();
+    EXPECT_TRUE(scene.layoutObject("DropItemContainer1")->isVisible());
+    EXPECT_TRUE(scene.layoutObject("DropItemContainer2")->isVisible());
+    ASSERT_EQ(scene.dropItem.size(), 1u);
+    EXPECT_EQ(scene.dropItem.at(6104), &scene.dropItemContainer[1]);
+    EXPECT_EQ(scene.targetCount(6104), 7);
+}
+
+TEST_F(TargetTasks, ColourBombCoinsStartAtTheTunedLevel)
+{
+    LevelViewer& scene = enterLevel();
+    scene.level = scene.tuning.coinFromJewelLevel - 1;
+    scene.addMatch5Count();
+    EXPECT_EQ(scene.getMatch5CoinCount(), 0);
+    scene.level = scene.tuning.coinFromJewelLevel;
+    scene.addMatch5Count();
+    EXPECT_EQ(scene.getMatch5CoinCount(), 1);
+    scene.resetMatch5Coin();
+    EXPECT_EQ(scene.getMatch5CoinCount(), 0);
+}
+
+// Counts in the table: a number, or one of these two marks for the tuned "GenerateGingerSteps".
+constexpr int kSteps = -1;
+constexpr int kStepsLessOne = -2;
+
+struct GingerCase {
+    const char* name;
+    int onBoard;  // gingerbread pieces already standing
+    int before;   // gingerbreadMoves before the spawn
+    bool made;
+    int after;
+};
+
+class GingerSpawn : public LevelSceneTest, public ::testing::WithParamInterface<GingerCase> {};
+
+TEST_P(GingerSpawn, FollowsTheCountAndTheCapOfTwo)
+{
+    const GingerCase& c = GetParam();
+    LevelViewer& scene = enterLevel();
+    const int steps = scene.tuning.generateGingerSteps;
+    const auto count = [steps](int value) { return value == kSteps ? steps : value == kStepsLessOne ? steps - 1 : value; };
+    scene.leveldata().at(14)->isGeneraterGinger = true;
+    for (int i = 0; i < c.onBoard; ++i) {
+        scene.leveldata().at(60 + i)->isGingerbread = true;
+        scene.ChessBox.at(60 + i)->setGingerbread(true);
+    }
+    scene.gingerbreadMoves = count(c.before);
+    EXPECT_EQ(scene.generateGingerMan(), c.made);
+    EXPECT_EQ(scene.leveldata().at(14)->isGingerbread, c.made);
+    EXPECT_EQ(scene.gingerbreadMoves, count(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GingerSpawn,
+                         ::testing::Values(GingerCase{"NoneYetSetsTheCountOneShort", 0, 0, false, kStepsLessOne},
+                                           GingerCase{"CountReachedSpawns", 0, kSteps, true, 0},
+                                           GingerCase{"TwoOnBoardBlockTheSpawn", 2, kSteps, false, kSteps}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,175 @@
+#include "LevelSceneFixture.h"
+
+namespace {
+
+// Sets a bomb with the given count on a cell, in the record and its view.
+void putBomb(LevelViewer& scene, int index, int count)
+{
+    scene.leveldata().at(index)->boomCount = static_cast<std::int8_t>(count);
+    scene.ChessBox.at(index)->setBoom(count);
+}
+
+void startMove(LevelViewer& scene)
+{
+    scene.chessMoved = true;
+    scene.isAlreadyReduceBoom = false;
+}
+
+} // namespace
+
+using TurnResolver = LevelSceneTest;
+
+struct OutcomeCase {
+    const char* name;
+    int moves;
+    bool targetsMet;
+    int bombCount;  // -1: no bomb
+    bool swapped;
+    GameState expected;
+    std::optional<LevelFeatures::Offer> offer;
+};
+
+class ResolverDecision : public LevelSceneTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(ResolverDecision, DecidesInTheGivenOrder)
+{
+    const OutcomeCase& c = GetParam();
+    levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":1}})";
+    LevelViewer& scene = enterLevel();
+    scene.moveTimes = c.moves;
+    if (c.targetsMet)
+        scene.leveldata().targets().find(6104)->count = 0;
+    if (c.bombCount >= 0)
+        putBomb(scene, 41, c.bombCount);
+    if (c.swapped)
+        startMove(scene);
+    scene.doMatchComplete(scene.leveldata());
+    EXPECT_EQ(scene.state, c.expected);
+    if (c.offer) {
+        ASSERT_EQ(scene.features.offersOpened.size(), 1u);
+        EXPECT_EQ(scene.features.offersOpened[0], *c.offer);
+    } else {
+        EXPECT_TRUE(scene.features.offersOpened.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResolverDecision,
+    ::testing::Values(
+        OutcomeCase{"PlayGoesOn", 5, false, -1, true, GameState::GAMESTATE_GAMING, std::nullopt},
+        OutcomeCase{"MovesSpent", 0, false, -1, true, GameState::GAMESTATE_BUYMOVES, LevelFeatures::Offer::BuyMoves},
+        OutcomeCase{"LastMoveMeetsTargetsWins", 0, true, -1, true, GameState::GAMESTATE_COMPLETE, std::nullopt},
+        OutcomeCase{"BombAtZero", 5, false, 1, true, GameState::GAMESTATE_BUYCANCELBOOM,
+                    LevelFeatures::Offer::BuyCancelBoom},
+        OutcomeCase{"MovesBeforeBomb", 0, false, 1, true, GameState::GAMESTATE_BUYMOVES, LevelFeatures::Offer::BuyMoves},
+        OutcomeCase{"NoCountdownOnTheWinningMove", 5, true, 1, true, GameState::GAMESTATE_COMPLETE, std::nullopt},
+        OutcomeCase{"NoCountdownBeforeAnySwap", 5, false, 1, false, GameState::GAMESTATE_GAMING, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TurnResolver, ContinuingOpensInputAndPostsAHint)
+{
+    LevelViewer& scene = enterLevel();
+    scene.canTouch = false;
+    scene.doMatchComplete(scene.leveldata());
+    EXPECT_TRUE(scene.canTouch);
+    EXPECT_EQ(EventCenter::instance().pendingCount(std::string(GridModel::EVENT_V2V_AUTOHINT)), 1u);
+}
+
+TEST_F(TurnResolver, BombsCountDownOncePerMove)
+{
+    LevelViewer& scene = enterLevel();
+    putBomb(scene, 41, 4);
+    startMove(scene);
+    scene.doMatchComplete(scene.leveldata());
+    scene.doMatchComplete(scene.leveldata());
+    EXPECT_EQ(scene.leveldata().at(41)->boomCount, 3);
+    EXPECT_EQ(scene.ChessBox.at(41)->getBoomCount(), 3);
+}
+
+TEST_F(TurnResolver, APlacedBoosterSkipsTheCountdownOfThatMove)
+{
+    LevelViewer& scene = enterLevel();
+    putBomb(scene, 41, 4);
+    startMove(scene);
+    scene.notReduceBoom = true;
+    scene.doMatchComplete(scene.leveldata());
+    EXPECT_FALSE(scene.notReduceBoom);
+    scene.doMatchComplete(scene.leveldata());
+    EXPECT_EQ(scene.leveldata().at(41)->boomCount, 4);
+}
+
+TEST_F(TurnResolver, TwoBombsAtZeroOpenOneOfferAndOnlyTheLowerExplodes)
+{
+    LevelViewer& scene = enterLevel();
+    putBomb(scene, 30, 1);
+    putBomb(scene, 60, 1);
+    scene.ChessBox.at(30)->showBoomAlert();
+    scene.ChessBox.at(60)->showBoomAlert();
+    startMove(scene);
+    scene.doMatchComplete(scene.leveldata());
+    ASSERT_EQ(scene.features.offersOpened.size(), 1u);
+    run(0.05);  // the stand-in offer is declined
+    EXPECT_EQ(scene.features.failReason, "Boom");
+    EXPECT_FALSE(scene.ChessBox.at(30)->isBoomAlertShown());
+    EXPECT_TRUE(scene.ChessBox.at(60)->isBoomAlertShown());
+    run(scene.tuning.explosionDelay + 0.3 + 0.2);
+    EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMEOVER);
+    EXPECT_EQ(scene.features.gameOverShows, 1);
+}
+
+TEST_F(TurnResolver, ABoughtOfferResetsBombsAndContinues)
+{
+    LevelViewer& scene = enterLevel();
+    scene.features.offerAnswer = [](LevelFeatures::Offer) { return true; };
+    putBomb(scene, 30, 1);
+    startMove(scene);
+    scene.moveTimes = 2;
+    scene.doMatchComplete(scene.leveldata());
+    run(0.05);
+    EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMING);
+    EXPECT_TRUE(scene.canTouch);
+    EXPECT_EQ(scene.leveldata().at(30)->boomCount, 5);
+    EXPECT_EQ(scene.moveTimes, 5);
+}
+
+TEST_F(TurnResolver, DeclinedExtraMovesFailsTheLevel)
+{
+    LevelViewer& scene = enterLevel();
+    scene.moveTimes = 0;
+    startMove(scene);
+    scene.doMatchComplete(scene.leveldata());
+    run(0.5);
+    EXPECT_EQ(scene.features.failReason, "NoMoves");
+    EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMEOVER);
+    EXPECT_EQ(scene.features.cartoonAnimation, "cartoonFail");
+    EXPECT_EQ(scene.features.gameOverShows, 1);
+}
+
+TEST_F(TurnResolver, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
+{
+    levels[1].target = R"({"starscore":[100,100000,200000],"coinParameters":[1,2,3]})";
+    levels[1].moves = 3;  // three bonus stars keep the bonus phase short
+    LevelViewer::sceneForLevel(1);
+    platform::Director::instance().runWithScene(LevelViewer::getScene());
+    LevelViewer& scene = *LevelViewer::instance();
+    const bool won = platform::Director::instance().runUntil(
+        [&scene] { return !scene.features.completeStars.empty(); }, 30);
+    ASSERT_TRUE(won) << static_cast<int>(scene.state) << " moves " << scene.moveTimes;
+    EXPECT_EQ(scene.features.completeStars, std::vector<int>{1});
+    EXPECT_GE(scene.scorebar.getScore(), 100);
+    EXPECT_EQ(countSound(SOUND_STUFFED), 1);
+}
+
+TEST_F(TurnResolver, PraiseShowsOnlyTheHighestTierReached)
+{
+    LevelViewer& scene = enterLevel();
+    sounds.clear();
+    scene.matchScore = scene.tuning.praise[0].score;
+    scene.matchComplete(scene.leveldata());
+    EXPECT_EQ(countSound(SOUND_UNBELIEVABLE), 1);
+    EXPECT_EQ(countSound(SOUND_NICE), 0);
+    EXPECT_EQ(scene.labelText("MatchCompleteScoreSprite"), scene.tuning.praise[0].popSprite);
+    run(3);
+    EXPECT_EQ(scene.matchScore, 0);
+    EXPECT_TRUE(scene.canTouch);
+}
