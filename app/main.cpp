@@ -8,6 +8,7 @@
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
 #include "script/level/LevelViewer.h"
+#include "script/level/sim/LevelSimulation.h"
 #include "script/shell/Helper.h"
 #include "script/shell/Main.h"
 
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +118,10 @@ int main(int argc, char** argv) {
   if (!startup) {
     std::fprintf(stderr, "vemko: %s\n%s\n", error.c_str(), AppOptions::usage().c_str());
     return 2;
+  }
+  if (startup->app.simulateScript) {
+    const SimulationStage::Setup stage{startup->app.assetsDir.value_or(VEMKO_ASSET_DIR), {}};
+    return LevelSimulation::runScriptFile(*startup->app.simulateScript, stage, std::cout, std::cerr);
   }
   applyFolders(startup->app);
   const int status = startup->app.simulated() ? runSimulated(*startup) : runWindowed(*startup);

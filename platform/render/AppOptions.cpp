@@ -71,6 +71,7 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
       {"--data", [&](const std::string& v) { return parsePath(v, options.dataDir); }},
       {"--layout", [&](const std::string& v) { return parsePath(v, options.layoutFile); }},
       {"--level", [&](const std::string& v) { return parseLevel(v, options); }},
+      {"--simulate", [&](const std::string& v) { return parsePath(v, options.simulateScript); }},
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
@@ -96,7 +97,7 @@ AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
 
 std::string AppOptions::usage() {
   return "usage: vemko [--headless] [--size WxH] [--screenshot PATH] [--time SECONDS] [--assets DIR] [--data DIR] "
-         "[--seed N] [--demo] [--layout FILE] [--level N]";
+         "[--seed N] [--demo] [--layout FILE] [--level N] [--simulate SCRIPT]";
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@ namespace platform {
 //   --demo              show the renderer's demo scene
 //   --layout FILE       show one screen layout file
 //   --level N           go straight into level N
+//   --simulate SCRIPT   play a scripted level headless and print its states as JSON lines
 struct AppOptions {
   bool headless = false;
   std::optional<int> width, height;
@@ -29,6 +30,7 @@ struct AppOptions {
   bool demo = false;
   std::optional<std::string> layoutFile;
   std::optional<int> level;
+  std::optional<std::string> simulateScript;
 
   // Runs on the simulated clock: headless or taking a screenshot.
   bool simulated() const { return headless || screenshotPath.has_value(); }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto parsed = AppOptions::parse({"--headless", "--size", "720x1280", "--screenshot", "out.png", "--time", "2.5",
-                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json", "--level", "7"});
+                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json", "--level", "7", "--simulate", "s.json"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const AppOptions& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -21,6 +21,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(o.demo);
   EXPECT_EQ(o.layoutFile, "x.json");
   EXPECT_EQ(o.level, 7);
+  EXPECT_EQ(o.simulateScript, "s.json");
 }
 
 TEST(AppOptionsTest, DefaultsAndWhatRunsSimulated) {

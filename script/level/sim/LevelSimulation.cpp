@@ -1,0 +1,183 @@
+#include "script/level/sim/LevelSimulation.h"
+
+#include "script/level/sim/HintMove.h"
+#include "script/level/sim/SimulationError.h"
+#include "script/level/sim/TurnReport.h"
+
+#include "platform/core/Director.h"
+#include "platform/core/Random.h"
+#include "platform/services/FileUtils.h"
+#include "script/board/GridUtil.h"
+#include "script/board/LevelError.h"
+#include "script/board/LevelFile.h"
+#include "script/board/LevelLoader.h"
+#include "script/board/LevelTarget.h"
+#include "script/level/LevelViewer.h"
+#include "script/shell/GameConfig.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+int boardCellCount()
+{
+    GameConfig& config = GameConfig::instance();
+    return config.getInt("GridColumn") * config.getInt("GridRow");
+}
+
+platform::Vec2 screenPoint(LevelViewer& scene, int index)
+{
+    return scene.convertToWorldSpace(
+        platform::Vec2{static_cast<float>(GridUtil::getPosX(index)), static_cast<float>(GridUtil::getPosY(index))});
+}
+
+bool touchOpen(LevelViewer& scene)
+{
+    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING;
+}
+
+bool ended(LevelViewer& scene)
+{
+    return TurnReport::outcomeOf(scene) != TurnReport::Outcome::Playing;
+}
+
+} // namespace
+
+int LevelSimulation::runScriptFile(const std::string& scriptPath, const SimulationStage::Setup& setup,
+                                   std::ostream& out, std::ostream& err)
+{
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        err << "vemko: script: cannot read \"" << scriptPath << "\"\n";
+        return SimulationError::kBadInput;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return runScriptText(text.str(), setup, out, err);
+}
+
+int LevelSimulation::runScriptText(const std::string& scriptText, const SimulationStage::Setup& setup,
+                                   std::ostream& out, std::ostream& err)
+{
+    try {
+        SimulationStage stage(setup);
+        const SimulationScript script = SimulationScript::parse(scriptText, boardCellCount());
+        LevelSimulation(script, stage, out).run();
+        return 0;
+    } catch (const SimulationError& e) {
+        err << "vemko: " << e.what() << "\n";
+        return e.exitStatus();
+    } catch (const std::exception& e) {
+        err << "vemko: the simulation failed: " << e.what() << "\n";
+        return SimulationError::kSceneFailed;
+    }
+}
+
+LevelSimulation::LevelSimulation(const SimulationScript& script, const SimulationStage& stage, std::ostream& out)
+    : script_(script), stage_(stage), out_(out)
+{
+}
+
+void LevelSimulation::run()
+{
+    LevelViewer::setLevelReader(levelReader());
+    checkLevel();
+    start();
+    printLine(0, false);
+    if (script_.hintPlayer) {
+        for (int turn = 1; turn <= script_.maxTurns; ++turn) {
+            const auto move = HintMove::find(scene().leveldata());
+            if (!move || !playTurn(turn, move->first, move->second))
+                return;
+        }
+        return;
+    }
+    int turn = 0;
+    for (const auto& [first, second] : script_.swaps) {
+        if (!playTurn(++turn, first, second))
+            return;
+    }
+}
+
+// A script's own files stand in for the level's pair; the search paths serve the rest. The
+// reader keeps its own copies: the scene holds it after the simulation is gone.
+LevelLoader::Reader LevelSimulation::levelReader() const
+{
+    return [levelName = LevelFile::fileName(script_.level), levelText = script_.levelText,
+            targetName = LevelTarget::fileName(script_.level),
+            targetText = script_.targetText](const std::string& name) -> std::optional<std::string> {
+        if (levelText && name == levelName)
+            return levelText;
+        if (targetText && name == targetName)
+            return targetText;
+        return platform::FileUtils::instance().getDataFromFile(name);
+    };
+}
+
+// The board's own loader on a board of its own: a bad pair is refused before the scene starts.
+void LevelSimulation::checkLevel() const
+{
+    GameConfig& config = GameConfig::instance();
+    Board board(config.getInt("GridColumn"), config.getInt("GridRow"));
+    platform::Random random;
+    LevelLoader loader(levelReader(), random);
+    try {
+        loader.loadLevel(script_.level, board);
+    } catch (const LevelError& e) {
+        throw SimulationError(std::string("level: ") + e.what());
+    }
+}
+
+void LevelSimulation::start()
+{
+    platform::gameRandom().seed(script_.seed);
+    platform::ScenePtr levelScene = LevelViewer::sceneForLevel(script_.level);
+    const bool accept = script_.acceptOffers;
+    scene().features.offerAnswer = [accept](LevelFeatures::Offer) { return accept; };
+    platform::Director::instance().runWithScene(levelScene);
+    settle("the level start");
+}
+
+bool LevelSimulation::playTurn(int turn, int first, int second)
+{
+    LevelViewer& level = scene();
+    const int movesBefore = level.moveTimes;
+    platform::TouchDispatcher& touches = platform::Director::instance().getTouchDispatcher();
+    touches.touchBegan(screenPoint(level, first));
+    touches.touchMoved(screenPoint(level, second));
+    touches.touchEnded(screenPoint(level, second));
+    platform::Director::instance().drawFrame();
+    settle(("swap " + std::to_string(turn)).c_str());
+    // A swap that was taken spends a move before anything else happens.
+    printLine(turn, level.moveTimes == movesBefore && !ended(level));
+    return !ended(level);
+}
+
+void LevelSimulation::settle(const char* after)
+{
+    LevelViewer& level = scene();
+    const bool settled = platform::Director::instance().runUntil(
+        [this, &level] { return ended(level) || touchOpen(level) || stage_.callbackError(); }, kSettleLimit);
+    if (stage_.callbackError())
+        throw SimulationError("the level scene failed after " + std::string(after) + ": " + *stage_.callbackError(),
+                              SimulationError::kSceneFailed);
+    if (!level.features.messages.empty())
+        throw SimulationError("level: " + level.features.messages.front());
+    if (!settled)
+        throw SimulationError("the board did not settle after " + std::string(after), SimulationError::kSceneFailed);
+}
+
+void LevelSimulation::printLine(int turn, bool refused)
+{
+    out_ << TurnReport::make(scene(), turn, refused).dump() << "\n";
+}
+
+LevelViewer& LevelSimulation::scene() const
+{
+    std::shared_ptr<LevelViewer> level = LevelViewer::instance();
+    if (!level)
+        throw SimulationError("the level scene is not built", SimulationError::kSceneFailed);
+    return *level;
+}

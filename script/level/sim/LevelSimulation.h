@@ -1,0 +1,45 @@
+#pragma once
+
+#include "script/level/sim/SimulationScript.h"
+#include "script/level/sim/SimulationStage.h"
+
+#include "script/board/LevelLoader.h"
+
+#include <iosfwd>
+#include <string>
+
+class LevelViewer;
+
+// Plays one level headless on the simulated clock, through the real level scene and real
+// touches, and writes the state after the start and after every swap as one JSON object a
+// line. Same script and seed, same lines.
+class LevelSimulation {
+public:
+    // `vemko --simulate SCRIPT.json`: 0 when played, else a message on `err` and the status
+    // of SimulationError.
+    static int runScriptFile(const std::string& scriptPath, const SimulationStage::Setup& setup, std::ostream& out,
+                             std::ostream& err);
+    static int runScriptText(const std::string& scriptText, const SimulationStage::Setup& setup, std::ostream& out,
+                             std::ostream& err);
+
+    // Longest simulated wait for the board to settle.
+    static constexpr double kSettleLimit = 600;
+
+    LevelSimulation(const SimulationScript& script, const SimulationStage& stage, std::ostream& out);
+    // Throws SimulationError.
+    void run();
+
+private:
+    LevelLoader::Reader levelReader() const;
+    void checkLevel() const;
+    void start();
+    // One swap played with touches; false once the level has ended.
+    bool playTurn(int turn, int first, int second);
+    void settle(const char* after);
+    void printLine(int turn, bool refused);
+    LevelViewer& scene() const;
+
+    const SimulationScript& script_;
+    const SimulationStage& stage_;
+    std::ostream& out_;
+};

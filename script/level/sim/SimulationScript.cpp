@@ -1,0 +1,108 @@
+#include "script/level/sim/SimulationScript.h"
+
+#include "script/level/sim/SimulationError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw SimulationError("script: " + what); }
+
+std::string readWhole(const std::string& path, const char* what)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        fail(std::string("cannot read the ") + what + " \"" + path + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+long long integer(const nlohmann::json& doc, const char* key, long long low, long long high)
+{
+    const nlohmann::json& value = doc.at(key);
+    if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
+        fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to "
+             + std::to_string(high));
+    return value.get<long long>();
+}
+
+SimulationScript::Swap swapAt(const nlohmann::json& entry, size_t n, int cellCount)
+{
+    const std::string where = "swap " + std::to_string(n + 1);
+    if (!entry.is_array() || entry.size() != 2)
+        fail(where + " must be a pair of cell indexes");
+    int cells[2] = {0, 0};
+    for (size_t k = 0; k < 2; ++k) {
+        const nlohmann::json& cell = entry[k];
+        if (!cell.is_number_integer() || cell.get<long long>() < 1 || cell.get<long long>() > cellCount)
+            fail(where + " names a cell outside 1 to " + std::to_string(cellCount));
+        cells[k] = cell.get<int>();
+    }
+    return {cells[0], cells[1]};
+}
+
+void readLevel(const nlohmann::json& doc, SimulationScript& script)
+{
+    const bool hasFiles = doc.contains("levelFile") || doc.contains("targetFile");
+    if (doc.contains("level"))
+        script.level = static_cast<int>(integer(doc, "level", 1, 9999));
+    else if (!hasFiles)
+        fail("name a \"level\" or a \"levelFile\" and a \"targetFile\"");
+    if (!hasFiles)
+        return;
+    for (const char* key : {"levelFile", "targetFile"}) {
+        if (!doc.contains(key) || !doc[key].is_string())
+            fail(std::string("\"") + key + "\" must be a file path");
+    }
+    script.levelText = readWhole(doc["levelFile"].get<std::string>(), "level file");
+    script.targetText = readWhole(doc["targetFile"].get<std::string>(), "target file");
+}
+
+void readSwaps(const nlohmann::json& doc, SimulationScript& script, int cellCount)
+{
+    if (!doc.contains("swaps"))
+        fail("\"swaps\" is missing");
+    const nlohmann::json& swaps = doc["swaps"];
+    if (swaps == "hint") {
+        script.hintPlayer = true;
+        if (!doc.contains("maxTurns"))
+            fail("the hint player needs \"maxTurns\"");
+        script.maxTurns = static_cast<int>(integer(doc, "maxTurns", 1, 10000));
+        return;
+    }
+    if (!swaps.is_array())
+        fail("\"swaps\" must be a list of cell pairs or \"hint\"");
+    for (size_t n = 0; n < swaps.size(); ++n)
+        script.swaps.push_back(swapAt(swaps[n], n, cellCount));
+}
+
+} // namespace
+
+SimulationScript SimulationScript::parse(const std::string& text, int cellCount)
+{
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object())
+        fail("not a JSON object");
+    SimulationScript script;
+    readLevel(doc, script);
+    if (!doc.contains("seed"))
+        fail("\"seed\" is missing");
+    script.seed = static_cast<unsigned long long>(integer(doc, "seed", 0, 9007199254740991LL));
+    readSwaps(doc, script, cellCount);
+    if (doc.contains("offers")) {
+        const nlohmann::json& offers = doc["offers"];
+        if (offers != "accept" && offers != "decline")
+            fail("\"offers\" must be \"accept\" or \"decline\"");
+        script.acceptOffers = offers == "accept";
+    }
+    return script;
+}
+
+SimulationScript SimulationScript::fromFile(const std::string& path, int cellCount)
+{
+    return parse(readWhole(path, "script"), cellCount);
+}

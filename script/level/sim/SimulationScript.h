@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What one simulation plays: a level (shipped, or a file pair), a seed, and either a fixed
+// list of swaps or the board's own move hint for a number of turns.
+class SimulationScript {
+public:
+    using Swap = std::pair<int, int>;  // 1-based cell indexes
+
+    // Throws SimulationError for a malformed script or a level file that cannot be read.
+    static SimulationScript parse(const std::string& text, int cellCount);
+    static SimulationScript fromFile(const std::string& path, int cellCount);
+
+    int level = 1;
+    // The two files' contents when the script names its own level files.
+    std::optional<std::string> levelText;
+    std::optional<std::string> targetText;
+    unsigned long long seed = 0;
+    std::vector<Swap> swaps;
+    bool hintPlayer = false;
+    int maxTurns = 0;
+    bool acceptOffers = false;
+};

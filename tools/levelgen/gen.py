@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the shipped level pairs. Board: 9 columns x 10 rows, row 1 the hidden spawn row."""
+import json, os, sys
+
+COLS, ROWS = 9, 10
+OUT = sys.argv[1]
+
+TOP = "S S S S S S S S S"
+PLAIN = ". . . . . . . . ."
+
+def board(*rows, top=TOP):
+    rows = list(rows)
+    assert len(rows) == ROWS - 1, len(rows)
+    return [top] + rows
+
+def plain(**over):
+    """A plain 9x9 board with some cells overridden: over maps 'rRcC' -> token."""
+    grid = [[ "." for _ in range(COLS)] for _ in range(ROWS - 1)]
+    for key, tok in over.items():
+        r, c = key[1:].split("c")
+        grid[int(r) - 2][int(c) - 1] = tok
+    return board(*[" ".join(row) for row in grid])
+
+def cell(tok, bomb, trans_to):
+    f = ["0"] * 16
+    f[9] = "100z"
+    if tok in ("x", "#", "S"):
+        f[0] = {"x": "1", "#": "2", "S": "11"}[tok]
+        f[9] = "0"
+    for ch in tok:
+        if ch == "i": f[8] = "1"
+        elif ch == "I": f[8] = "2"
+        elif ch == "g": f[6] = "1"; f[9] = "0"
+        elif ch == "G": f[6] = "2"; f[9] = "0"
+        elif ch == "l": f[7] = "1"
+        elif ch == "c": f[4] = "1"; f[9] = "0"
+        elif ch == "M": f[1] = "1"; f[9] = "0"
+        elif ch == "b": f[5] = "1"
+        elif ch == "B": f[10] = str(100 + bomb)
+        elif ch == "h": f[10] = "1"
+        elif ch == "v": f[10] = "2"
+        elif ch == "a": f[10] = "3"
+        elif ch == "o": f[10] = "4"
+        elif ch == "k": f[10] = "5"
+        elif ch == "m": f[9] = "1103"
+        elif ch == "j": f[9] = "11041"
+        elif ch == "r": f[12] = "1"
+        elif ch == "w": f[13] = "1"
+        elif ch == "e": f[3] = "1"
+        elif ch == "_": f[14] = "1"
+        elif ch == "|": f[15] = "1"
+        elif ch == "R": f[2] = "2"
+        elif ch == "T": f[2] = str(trans_to.pop(0))
+        elif ch in ".xS#": pass
+        else: raise ValueError(tok)
+    while len(f) > 12 and f[-1] == "0":
+        f.pop()
+    return "-".join(f)
+
+def level_rows(spec):
+    rows = [r.split() for r in spec["map"]]
+    receivers = [(ri + 1, ci + 1) for ri, r in enumerate(rows) for ci, t in enumerate(r) if "R" in t]
+    trans_to = [c * 100 + r for r, c in receivers]
+    out = []
+    for ri, r in enumerate(rows):
+        assert len(r) == COLS, (spec["n"], ri, r)
+        cells = []
+        for ci, tok in enumerate(r):
+            text = cell(tok, spec.get("bomb", 0), trans_to)
+            link = spec.get("links", {}).get((ri + 1, ci + 1))
+            if link:
+                parts = text.split("-")
+                parts[11] = str(link[1] * 100 + link[0])
+                text = "-".join(parts)
+            cells.append(text)
+        out.append("|".join(cells))
+    assert not trans_to
+    return out
+
+def stars(spec):
+    moves = spec["moves"]
+    # One star stays within reach of a plain three-match on every move.
+    weight = 1 + len(spec["targets"]) * 0.1
+    base = int(moves * 40 * weight / 100) * 100
+    return [base, base * 2, int(base * 3.2 / 100) * 100]
+
+def coins(n):
+    step = n // 10
+    return [20 + 5 * step, 30 + 5 * step, 45 + 5 * step]
+
+def write(spec):
+    n = spec["n"]
+    data = {"level": level_rows(spec), "bubbletypes": spec["colours"], "moves": spec["moves"],
+            "chessbordmovetype": 1 if n % 2 else 2}
+    target = {"starscore": stars(spec), "coinParameters": coins(n)}
+    for slot, t in enumerate(spec["targets"], 1):
+        entry = {"id": t[0], "count": t[1]}
+        if len(t) > 2:
+            entry["type"] = t[2]
+        target["drop%d" % slot] = entry
+    with open(os.path.join(OUT, "leveldata_%03d.json" % n), "w") as fh:
+        fh.write("{\n")
+        fh.write('  "bubbletypes": %d,\n  "moves": %d,\n  "chessbordmovetype": %d,\n' %
+                 (data["bubbletypes"], data["moves"], data["chessbordmovetype"]))
+        fh.write('  "level": [\n')
+        fh.write(",\n".join("    " + json.dumps(r) for r in data["level"]))
+        fh.write("\n  ]\n}\n")
+    with open(os.path.join(OUT, "leveltarget_%03d.json" % n), "w") as fh:
+        fh.write(json.dumps(target, indent=2) + "\n")
+
+exec(open(os.path.join(os.path.dirname(__file__), "levels.py")).read())
+for spec in LEVELS:
+    write(spec)
+print(len(LEVELS), "levels")
