@@ -57,17 +57,17 @@ def cell(tok, bomb, trans_to):
         f.pop()
     return "-".join(f)
 
-def level_rows(spec):
-    rows = [r.split() for r in spec["map"]]
+def level_rows(level):
+    rows = [r.split() for r in level["map"]]
     receivers = [(ri + 1, ci + 1) for ri, r in enumerate(rows) for ci, t in enumerate(r) if "R" in t]
     trans_to = [c * 100 + r for r, c in receivers]
     out = []
     for ri, r in enumerate(rows):
-        assert len(r) == COLS, (spec["n"], ri, r)
+        assert len(r) == COLS, (level["n"], ri, r)
         cells = []
         for ci, tok in enumerate(r):
-            text = cell(tok, spec.get("bomb", 0), trans_to)
-            link = spec.get("links", {}).get((ri + 1, ci + 1))
+            text = cell(tok, level.get("bomb", 0), trans_to)
+            link = level.get("links", {}).get((ri + 1, ci + 1))
             if link:
                 parts = text.split("-")
                 parts[11] = str(link[1] * 100 + link[0])
@@ -77,10 +77,10 @@ def level_rows(spec):
     assert not trans_to
     return out
 
-def stars(spec):
-    moves = spec["moves"]
+def stars(level):
+    moves = level["moves"]
     # One star stays within reach of a plain three-match on every move.
-    weight = 1 + len(spec["targets"]) * 0.1
+    weight = 1 + len(level["targets"]) * 0.1
     base = int(moves * 40 * weight / 100) * 100
     return [base, base * 2, int(base * 3.2 / 100) * 100]
 
@@ -88,12 +88,12 @@ def coins(n):
     step = n // 10
     return [20 + 5 * step, 30 + 5 * step, 45 + 5 * step]
 
-def write(spec):
-    n = spec["n"]
-    data = {"level": level_rows(spec), "bubbletypes": spec["colours"], "moves": spec["moves"],
+def write(level):
+    n = level["n"]
+    data = {"level": level_rows(level), "bubbletypes": level["colours"], "moves": level["moves"],
             "chessbordmovetype": 1 if n % 2 else 2}
-    target = {"starscore": stars(spec), "coinParameters": coins(n)}
-    for slot, t in enumerate(spec["targets"], 1):
+    target = {"starscore": stars(level), "coinParameters": coins(n)}
+    for slot, t in enumerate(level["targets"], 1):
         entry = {"id": t[0], "count": t[1]}
         if len(t) > 2:
             entry["type"] = t[2]
@@ -109,6 +109,6 @@ def write(spec):
         fh.write(json.dumps(target, indent=2) + "\n")
 
 exec(open(os.path.join(os.path.dirname(__file__), "levels.py")).read())
-for spec in LEVELS:
-    write(spec)
+for level in LEVELS:
+    write(level)
 print(len(LEVELS), "levels")

@@ -28,9 +28,9 @@ def shaped(board_map, keep):
 L = []
 def add(colours, moves, targets, board_map, keep=5, **extra):
     board_map = shaped(board_map, keep)
-    spec = dict(n=len(L) + 1, colours=colours, moves=moves, targets=targets, map=board_map)
-    spec.update(extra)
-    L.append(spec)
+    level = dict(n=len(L) + 1, colours=colours, moves=moves, targets=targets, map=board_map)
+    level.update(extra)
+    L.append(level)
 
 # ---- First steps: plain boards and shapes ----
 add(4, 30, [(RED, 12)], plain())
@@ -501,5 +501,5 @@ add(5, 40, [(GINGER, 3), (CHERRY, 2, "drop"), (STREAK, 1), (GREEN, 16)], m, keep
 
 # Keep the tuning's level count: the first 55 and the closing five.
 LEVELS = L[:55] + L[60:]
-for number, spec in enumerate(LEVELS, 1):
-    spec['n'] = number
+for number, level in enumerate(LEVELS, 1):
+    level['n'] = number
