@@ -262,6 +262,8 @@ void LevelViewer::createPool()
     chessPool->increase(pieces);
     makeBoardSpritePool(&LevelViewer::chessBoardPool, (model.Column + 1) * (model.Row + 1));
     makeBoardSpritePool(&LevelViewer::barrierPool, model.Column * 3);
+    createEffectPools();
+    makeObstacleViews();
 }
 
 void LevelViewer::makeBoardSpritePool(BoardSpritePool LevelViewer::*which, int count)
@@ -407,6 +409,8 @@ void LevelViewer::emptyBoard()
         for (auto& [index, sprite] : sprites)
             sprite->takeOff();
     }
+    clearEffects();
+    obstacleViews->empty();
     colTop.clear();
 }
 

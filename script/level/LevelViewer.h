@@ -5,8 +5,14 @@
 #include "script/level/ChessHost.h"
 #include "script/level/LevelConstants.h"
 #include "script/level/LevelTuning.h"
+#include "script/level/ObstacleViews.h"
 #include "script/level/play/LevelPlay.h"
 #include "script/level/play/LevelPlayHost.h"
+#include "script/level/BounceStar.h"
+#include "script/level/ChessParticle.h"
+#include "script/level/EffectPool.h"
+#include "script/level/play/RayAnimationX.h"
+#include "script/level/play/ScoreSprite.h"
 
 #include "engine/LayerExtend.h"
 #include "engine/ObjectPool.h"
@@ -235,7 +241,7 @@ public:
     void addMatch5Count() override;
     bool isNeedFlyJewelInGameScene() override { return level >= transformLevel; }
     void jewelFly(double, double) override {}
-    void showCombineChess(int) override {}
+    void showCombineChess(int cell) override { particle->showCombineChess(*this, cell); }
     void removeOneChess(int cell, Board& board, int removalType) override;
     void combineMoveToOneChess(int target, const Cells& cells) override;
     void createChessIntoView(int cell, int pieceId) override { placeChessIntoView(cell, pieceId); }
@@ -243,7 +249,7 @@ public:
     void changeToNormal(int cell, Board& board) override;
     void doTask(int targetId, int cell, FlyIcon icon) override;
     void playEffectSound(std::string_view file) override;
-    void playMatchLxLEffect(int) override {}
+    void playMatchLxLEffect(int cell) override;
     void setMatchLxL(int cell, bool marked) override;
     void playColorClearEffects(const Cells& cells, std::function<void()> continuation) override;
 
@@ -287,26 +293,40 @@ public:
     void combineMoveToTarget(int cell, double time, double x, double y) override;
     void queueSpriteScale(int cell, double delay, double time, bool grow) override;
     void setSpriteScaleZero(int cell) override;
-    // Obstacle views come with the obstacle view pools; until then no cell has one.
-    void removeLockView(int) override {}
-    bool hasIceView(int) override { return false; }
-    void removeIceView(int) override {}
-    void placeOneLayerIce(int) override {}
-    void flyIceToTarget(int) override {}
-    bool hasGrassView(int) override { return false; }
-    void removeGrassView(int) override {}
-    void placeOneLayerGrass(int) override {}
-    bool hasChocolateView(int) override { return false; }
-    void removeChocolateView(int) override {}
-    void placeGrowingChocolate(int) override {}
-    void showTransporterAnimation(int, int) override {}
-    double runSwallowAnimation(int cell, std::function<void()> onEnd) override;
-    void setSwallowStage(int, std::optional<int>) override {}
+    // Obstacle views: the obstacle view pools and boxes (ObstacleViews).
+    void removeLockView(int cell) override { obstacleViews->removeLock(cell); }
+    bool hasIceView(int cell) override { return obstacleViews->IceBox.contains(cell); }
+    void removeIceView(int cell) override { obstacleViews->removeIce(cell); }
+    void placeOneLayerIce(int cell) override { obstacleViews->placeOneLayerIce(cell); }
+    void flyIceToTarget(int cell) override;
+    bool hasGrassView(int cell) override { return obstacleViews->GrassBox.contains(cell); }
+    void removeGrassView(int cell) override { obstacleViews->removeGrass(cell); }
+    void placeOneLayerGrass(int cell) override { obstacleViews->placeOneLayerGrass(cell); }
+    bool hasChocolateView(int cell) override { return obstacleViews->ChocolateBox.contains(cell); }
+    void removeChocolateView(int cell) override { obstacleViews->removeChocolate(cell); }
+    void placeGrowingChocolate(int cell) override { obstacleViews->placeGrowingChocolate(cell); }
+    void showTransporterAnimation(int sender, int receiver) override
+    {
+        obstacleViews->showTransporterAnimation(sender, receiver);
+    }
+    double runSwallowAnimation(int cell, std::function<void()> onEnd) override
+    {
+        return obstacleViews->runSwallowAnimation(cell, forThisLevel(std::move(onEnd)));
+    }
+    void setSwallowStage(int cell, std::optional<int> counter) override { obstacleViews->setSwallowStage(cell, counter); }
+    // ---- Obstacle views ----
+    std::unique_ptr<ObstacleViews> obstacleViews;
+    void makeObstacleViews();
+    // One unit of a target reported by a removed obstacle view.
+    void countObstacleTarget(int targetId);
+    // The collect sound now, the slot's label when the unit arrives.
+    void showTargetUnit(int targetId);
+    // ---- end of obstacle views ----
     double gingerClimbDuration() override { return gingerClimbTime; }
     double mouseMoveDuration() override { return mouseMoveTime; }
-    void playMatchLEffect(int) override {}
-    void showLxLRemove(int) override {}
-    void playMouseEffect(int) override {}
+    void playMatchLEffect(int cell) override;
+    void showLxLRemove(int cell) override;
+    void playMouseEffect(int cell) override;
     void addColorLine(int cell, const std::string& frame, int direction) override;
     void flyBonusStar(double fromX, double fromY, double toX, double toY, double time,
                       std::function<void()> onLand) override;
@@ -314,7 +334,7 @@ public:
     void playSound(std::string_view file) override { playEffectSound(file); }
     void playRemoveSound() override;
     void playLandSound() override;
-    void popScore(int, double, double, PlayState::PopColor) override {}
+    void popScore(int score, double x, double y, PlayState::PopColor color) override;
     void raiseTarget(int pieceId) override;
     void playShuffleNotice(std::function<void()> onEnd) override;
     void failShuffle() override { features.failShuffle(); }
@@ -324,6 +344,20 @@ public:
     bool showBuyCancelBoom() override;
     void reportEvent(const std::string& name) override { features.report(name, ""); }
     unsigned levelRun() const { return levelRun_; }
+
+    // ---- Effects ----
+    std::unique_ptr<EffectPool> effect;
+    std::unique_ptr<ChessParticle> particle;
+    std::shared_ptr<ScoreSprite::Pool> scoreSpritePool;
+    ScoreSprite::ScoreBox ScoreBox;
+    std::shared_ptr<BoardViewPool<RayAnimationX>> rayAnimationXPool;
+    std::shared_ptr<BoardViewPool<BounceStar>> bounceStarPool;
+    // Plays a lent effect on the cell's centre and gives it back when it ends.
+    void matchSingleEffect(int cell, const EffectPool::Animation& animation, EffectPool::GiveBack giveBack);
+    // One effect per listed cell; when the last listed cell's effect ends, all go back and onEnd
+    // runs once. An empty list plays nothing and never calls onEnd.
+    void matchMultiEffect(EffectPool::GiveBack giveBack, std::function<void()> onEnd, const Cells& cells,
+                          EffectPool::Take take);
 
 protected:
     void onNodeEnter() override;
@@ -360,4 +394,10 @@ private:
     std::shared_ptr<SoundGroup> removeSound_;
     platform::TimerId hintTimer_ = 0;
     unsigned levelRun_ = 0;
+
+    // ---- Effects ----
+    void createEffectPools();
+    // Takes every effect still shown off the board, back to its pool (the board is emptied).
+    void clearEffects();
+    StrokeTTFFontPtr scoreLabelSample_;
 };

@@ -3,7 +3,6 @@
 
 #include "script/level/SequencePlayer.h"
 
-#include "engine/CommonTime.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
 #include "script/shell/Helper.h"
@@ -71,13 +70,6 @@ bool LevelViewer::isMatchLxL(int cell)
 void LevelViewer::playEffectSound(std::string_view file)
 {
     Helper::playEffect(file);
-}
-
-// The colour-clear animations come with the effect pool; the continuation keeps its timing.
-void LevelViewer::playColorClearEffects(const Cells& cells, std::function<void()> continuation)
-{
-    if (!cells.empty())
-        Common::delayExecute(forThisLevel(std::move(continuation)), tuning.board.chessRemoveTime);
 }
 
 void LevelViewer::sendMovechessEvent(double delay)
@@ -258,29 +250,7 @@ void LevelViewer::setSpriteScaleZero(int cell)
     withView(ChessBox, cell, [](Chess& view) { view.sprite().setScale(0); });
 }
 
-double LevelViewer::runSwallowAnimation(int, std::function<void()> onEnd)
-{
-    Common::delayExecute(forThisLevel(std::move(onEnd)), 0);
-    return 0;
-}
-
-// ---- Effects, sounds and the head-up display ----
-
-void LevelViewer::addColorLine(int cell, int direction)
-{
-    play_->specials().addColorLine(cell, "", direction);
-}
-
-void LevelViewer::addColorLine(int, const std::string&, int)
-{
-    Helper::playEffect(SOUND_REMOVELINE, false, 300);
-}
-
-// The star itself comes with the bonus-star pool; its flight time and landing stay.
-void LevelViewer::flyBonusStar(double, double, double, double, double time, std::function<void()> onLand)
-{
-    Common::delayExecute(forThisLevel(std::move(onLand)), time);
-}
+// ---- Sounds and the head-up display ----
 
 void LevelViewer::getMoveLabelInBoard(double& x, double& y)
 {

@@ -74,7 +74,7 @@ void LevelViewer::playLevel()
     features.report("enterlevel", std::to_string(level));
 }
 
-// Every playable cell with a piece gets its view; obstacle views come with the board's second share.
+// Every playable cell with a piece gets its view, every cell the obstacle views its fields ask for.
 void LevelViewer::placeLoadedViews()
 {
     for (int index = 1; index <= leveldata().cellCount(); ++index) {
@@ -91,6 +91,7 @@ void LevelViewer::placeLoadedViews()
         else if (cell.isMatchL)
             view->setRemoveMatrix(true);
     }
+    obstacleViews->placeLevel(leveldata());
 }
 
 // The tiles and walls of the loaded board, each from its pool.

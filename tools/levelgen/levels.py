@@ -155,7 +155,7 @@ m = board(
     ". . . . . . . . .",
     ". . . c . c . . .",
     ". . c . M . c . .")
-add(5, 30, [(CHOC, count(m, "c") + 2)], m)
+add(5, 30, [(CHOC, count(m, "c") - 1)], m)
 # ---- Bomb countdown ----
 add(5, 25, [(GREEN, 20)], plain(r9c3="B", r9c7="B"), bomb=30)
 # ---- Random change ----
@@ -213,7 +213,7 @@ m = board(
     "e . . . . . . . e",
     "g g . . . . . g g",
     "e g g e e e g g e")
-add(5, 32, [(CHERRY, 2, "drop"), (GRASS, count(m, "gG"))], m)
+add(5, 40, [(CHERRY, 1, "drop"), (GRASS, count(m, "gG") - 2)], m, keep=4)
 add(5, 28, [(STREAK, 3), (AREA, 2)], plain(r4c5="a", r7c2="v", r7c8="v", r10c5="h", r8c5="o"))
 m = board(
     ". . . . . . . . .",
@@ -225,7 +225,7 @@ m = board(
     ". . c c . c c . .",
     ". c c i i i c c .",
     "c c M i i i M c c")
-add(5, 34, [(CHOC, count(m, "c") + 3), (ICE, layers(m, "i", "I"))], m)
+add(5, 38, [(CHOC, count(m, "c") - 3), (ICE, layers(m, "i", "I"))], m)
 add(5, 26, [(RED, 20), (BLUE, 20)], plain(r6c2="b", r6c8="b", r8c4="B", r8c6="B", r10c5="b"), bomb=24)
 m = board(
     ". . . . x . . . .",
@@ -239,7 +239,7 @@ m = board(
     ". . . . . . . . .")
 add(5, 34, [(GRASS, count(m, "gG"))], m)
 add(6, 30, [(GREEN, 18), (PURPLE, 18)], plain(r5c5="w", r8c2="r", r8c8="r", r10c5="w"))
-add(5, 34, [(NUT, 2, "drop"), (CHERRY, 1, "drop")], board(
+add(5, 40, [(NUT, 1, "drop"), (CHERRY, 1, "drop")], keep=4, board_map=board(
     "x . . . . . . . x",
     "x . . . . . . . x",
     ". . . . . . . . .",
@@ -259,7 +259,7 @@ m = board(
     ". . . . . . . . .",
     "._ . . . . . . . ._",
     "k . . i i i . . k")
-add(5, 32, [(GINGER, 3), (ICE, layers(m, "i", "I"))], m)
+add(5, 40, [(GINGER, 2), (ICE, layers(m, "i", "I"))], m)
 add(5, 30, [(BLUE, 24), (LOCK, 4)], plain(r9c3="m", r9c7="m", r7c4="l", r7c6="l", r5c4="l", r5c6="l"))
 m = board(
     "I I . . . . . I I",
@@ -272,7 +272,7 @@ m = board(
     ". . . . . . . . .",
     ". . . . . . . . .")
 add(5, 32, [(ICE, layers(m, "i", "I"))], m)
-add(5, 30, [(GEM, 4), (STREAK, 2)], plain(r5c5="j", r8c2="h", r8c8="h"))
+add(5, 36, [(GEM, 3), (STREAK, 2)], plain(r3c5="j", r4c2="h", r4c8="h"))
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -304,7 +304,7 @@ m = board(
     "c . . . . . . . c",
     "c c . . . . . c c",
     "M c c . . . c c M")
-add(5, 34, [(CHOC, count(m, "c") + 4)], m)
+add(5, 36, [(CHOC, count(m, "c") - 3)], m)
 add(5, 26, [(YELLOW, 18), (GREEN, 18)], plain(r6c5="B", r9c2="B", r9c8="B"), bomb=22)
 m = board(
     ". . . . . . . . .",
@@ -318,7 +318,7 @@ m = board(
     "g g g g g g g g g")
 add(5, 36, [(GRASS, count(m, "gG"))], m)
 add(5, 30, [(RED, 22), (PURPLE, 22)], plain(r6c3="r", r6c7="r", r8c5="w", r10c2="r", r10c8="r"))
-add(5, 34, [(CHERRY, 3, "drop")], keep=6, board_map=board(
+add(5, 44, [(CHERRY, 1, "drop")], keep=6, board_map=board(
     ". . . . . . . . .",
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -338,7 +338,7 @@ m = board(
     ". . . . . . . . .",
     ". . ._ . . . ._ . .",
     ". . k . . . k . .")
-add(5, 32, [(GINGER, 4), (BLUE, 20)], m)
+add(5, 40, [(GINGER, 2), (BLUE, 16)], m)
 m = board(
     "x x . . . . . x x",
     "x . . . . . . . x",
@@ -362,7 +362,7 @@ m = board(
     ". . c . . . c . .",
     ". c c c . c c c .",
     "e c M c e c M c e")
-add(5, 36, [(NUT, 2, "drop"), (CHOC, count(m, "c") + 2)], m)
+add(5, 40, [(NUT, 1, "drop"), (CHOC, count(m, "c") - 4)], m)
 m = board(
     "x . . . . . . . x",
     ". . . . . . . . .",
@@ -396,7 +396,7 @@ m = board(
     "._ . . . . . . . ._",
     "k . . . . . . . k",
     ". . i i i i i . .")
-add(5, 34, [(GINGER, 3), (ICE, layers(m, "i", "I"))], m)
+add(5, 40, [(GINGER, 2), (ICE, layers(m, "i", "I") - 1)], m, keep=4)
 add(6, 32, [(PURPLE, 24), (GREEN, 24)], board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -417,7 +417,7 @@ m = board(
     "c c . . . . . c c",
     "c c c . . . c c c",
     "M c c c . c c c M")
-add(5, 38, [(CHOC, count(m, "c") + 4), (LOCK, count(m, "l"))], m)
+add(5, 42, [(CHOC, count(m, "c") - 5), (LOCK, count(m, "l"))], m)
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -463,7 +463,7 @@ m = board(
     "._ . . ._ . ._ . . ._",
     "k . . k . k . . k",
     ". i i . . . i i .")
-add(5, 36, [(GINGER, 4), (ICE, layers(m, "i", "I"))], m)
+add(5, 42, [(GINGER, 2), (ICE, layers(m, "i", "I") - 1)], m)
 add(6, 34, [(GEM, 4), (LOCK, 4), (PURPLE, 18)], plain(r4c5="j", r6c3="l", r6c7="l", r9c3="l", r9c7="l", r7c5="r"))
 m = board(
     ". . . . . . . . .",
@@ -475,18 +475,18 @@ m = board(
     ". c c . . . c c .",
     ". c i i i i i c .",
     "e M c e e e c M e")
-add(5, 40, [(NUT, 2, "drop"), (CHOC, count(m, "c") + 3), (ICE, layers(m, "i", "I"))], m)
+add(5, 44, [(NUT, 1, "drop"), (CHOC, count(m, "c") - 3), (ICE, layers(m, "i", "I") - 1)], m)
 m = board(
     "x . . . . . . . x",
     ". . . . . . . . .",
-    ". . l . . . l . .",
-    ". I I I . I I I .",
     ". . . . . . . . .",
-    ". g g . w . g g .",
-    ". G G . . . G G .",
+    ". . l . . . l . .",
     ". . . . r . . . .",
+    ". G g . . . g G .",
+    ". g g . w . g g .",
+    ". i I i . i I i .",
     "x . . . . . . . x")
-add(6, 40, [(ICE, layers(m, "i", "I")), (GRASS, count(m, "gG")), (LOCK, count(m, "l"))], m)
+add(6, 44, [(ICE, layers(m, "i", "I") - 2), (GRASS, count(m, "gG") - 2), (LOCK, count(m, "l"))], m)
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -494,10 +494,10 @@ m = board(
     "# # . . . . . # #",
     "R R . . . . . R R",
     ". . . . . . . . .",
-    "._ . . . . . . . ._",
-    "k . . . . . . . k",
+    ". . ._ . . . ._ . .",
+    ". . k . . . k . .",
     "e e e e e e e e e")
-add(5, 40, [(GINGER, 3), (CHERRY, 2, "drop"), (STREAK, 1), (GREEN, 16)], m, keep=7)
+add(5, 48, [(GINGER, 2), (CHERRY, 1, "drop"), (STREAK, 1), (GREEN, 12)], m, keep=7)
 
 # Keep the tuning's level count: the first 55 and the closing five.
 LEVELS = L[:55] + L[60:]

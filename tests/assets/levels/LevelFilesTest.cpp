@@ -117,7 +117,10 @@ TEST_P(ShippedLevel, EveryTargetCanBeMetOnItsBoard)
             EXPECT_LE(slot.count, count(board, [](const Grid& c) { return c.hasLock ? 1 : 0; }));
             break;
         case CHESSID_CHOLOCATE:
+            // Spreading adds to the target as much as it adds to the board, so only the
+            // chocolate there at the start can meet it; makers are no supply.
             EXPECT_GT(count(board, [](const Grid& c) { return c.isChocolate || c.isChocolateMaker ? 1 : 0; }), 0);
+            EXPECT_LE(slot.count, count(board, [](const Grid& c) { return c.isChocolate ? 1 : 0; }));
             break;
         case CHESSID_GINGERBREAD:
             EXPECT_GT(count(board, [](const Grid& c) { return c.isGeneraterGinger ? 1 : 0; }), 0);
