@@ -86,6 +86,9 @@ void LevelSimulation::run()
     checkLevel();
     start();
     printLine(0, false);
+    // A level can already be over once it has started (no move even after shuffling).
+    if (ended(scene()))
+        return;
     if (script_.hintPlayer) {
         for (int turn = 1; turn <= script_.maxTurns; ++turn) {
             const auto move = HintMove::find(scene().leveldata());
