@@ -17,9 +17,6 @@ LevelTuning LevelTuning::fromGameConfig()
     t.boomAlertValue = config.getInt("BoomAlertValue");
     t.swapMoveTime = config.getNumber("SwapMoveTime");
     t.swapHoldTime = config.getNumber("SwapHoldTime");
-    t.chessDropTime = config.getNumber("ChessDropTime");
-    t.autoHintTime = config.getNumber("AutoHintTime");
-    t.shuffleBeganDelay = config.getNumber("ShuffleBeganDelay");
     t.generateGingerSteps = config.getInt("GenerateGingerSteps");
     t.coinFromJewelLevel = config.getInt("CoinFromJewelLevel");
     t.showCompleDialogDelay = config.getNumber("ShowCompleDialogDelay");

@@ -23,9 +23,6 @@ struct LevelTuning {
     int boomAlertValue = 0;
     double swapMoveTime = 0;
     double swapHoldTime = 0;
-    double chessDropTime = 0;
-    double autoHintTime = 0;
-    double shuffleBeganDelay = 0;
     int generateGingerSteps = 0;
     int coinFromJewelLevel = 0;
     double showCompleDialogDelay = 0;
