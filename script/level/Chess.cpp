@@ -1,7 +1,7 @@
 #include "script/level/Chess.h"
 #include "engine/ui/XCustomAction.h"
 
-#include "script/level/SequencePlayer.h"
+#include "script/shell/SequencePlayer.h"
 
 #include "engine/ui/LayoutMarks.h"
 #include "platform/core/ScaleTo.h"

@@ -149,6 +149,7 @@ void LevelViewer::build()
 {
     tuning = LevelTuning::fromGameConfig();
     buildScreen();
+    features.build({*this});
     setTouchEnable(true, [weak = std::weak_ptr<LevelViewer>(std::static_pointer_cast<LevelViewer>(shared_from_this()))](
                              TouchEvent event, float x, float y) {
         auto self = weak.lock();
@@ -287,8 +288,9 @@ platform::Node* LevelViewer::layoutObject(const std::string& name) const
 
 std::string LevelViewer::labelText(const std::string& name) const
 {
-    auto found = texts_.find(name);
-    return found == texts_.end() ? std::string() : found->second;
+    if (name == "MatchCompleteScoreSprite")
+        return praiseFrame_;
+    return features.hud.labelText(name);
 }
 
 bool LevelViewer::clickLevelJump(const std::string& button)
@@ -315,8 +317,8 @@ bool LevelViewer::clickLevelJump(const std::string& button)
 
 void LevelViewer::onNodeEnter()
 {
-    features.report("EnterGameScene", "");
-    features.initBooster(level);
+    features.services.report("EnterGameScene", "");
+    features.boosters.initBooster(level);
     playLevel();
     Helper::playBackgroundMusic(MUSIC_GAMEBACKGROUND);
 }
@@ -391,7 +393,7 @@ void LevelViewer::addMatch5Count()
 
 void LevelViewer::resetMatch5Coin()
 {
-    texts_["match5Count"] = "0";
+    features.hud.setJewelCoins(0);
     match5CoinCount = 0;
     transformLevel = tuning.coinFromJewelLevel;
 }

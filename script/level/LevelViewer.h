@@ -23,9 +23,8 @@
 #include "script/board/GridController.h"
 #include "script/board/LevelLoader.h"
 #include "script/board/LevelViewerInterface.h"
-#include "script/features/DropItem.h"
 #include "script/features/LevelFeatures.h"
-#include "script/features/ScoreBar.h"
+#include "script/features/LevelScreen.h"
 #include "script/shell/Helper.h"
 
 #include <array>
@@ -43,7 +42,8 @@ class SoundGroup;
 class LevelViewer : public LayerExtend<platform::Layer>,
                     public LevelViewerInterface,
                     public LevelPlayHost,
-                    public ChessHost {
+                    public ChessHost,
+                    public LevelScreen {
 public:
     using Cells = std::vector<int>;
 
@@ -74,8 +74,13 @@ public:
     LevelViewer() = default;
     ~LevelViewer() override;
 
-    // ---- Layout objects by name ----
-    platform::Node* layoutObject(const std::string& name) const;
+    // ---- What the features get of the screen ----
+    platform::Node* layoutObject(const std::string& name) const override;
+    platform::Node& uiLayer() override { return *UILayer; }
+    platform::Node& boardLayer() override { return *this; }
+    int currentLevel() const override { return level; }
+    // Runs a continuation only while the level it was made in still runs.
+    std::function<void()> forThisLevel(std::function<void()> continuation) override;
     // Text shown by a label object.
     std::string labelText(const std::string& name) const;
     // Clicks a level-jump button; false when the button does not exist.
@@ -135,10 +140,7 @@ public:
     bool isAlreadyReduceBoom = true;
 
     // ---- Targets and scores ----
-    std::array<DropItem, 4> dropItemContainer;
-    std::map<int, DropItem*> dropItem;
     std::map<int, int>& dropItemCountOnBoard = playState_.dropItemCountOnBoard;
-    ScoreBar scorebar;
     int& popupScore = playState_.popupScore;
     int& matchScore = playState_.matchScore;
     int match5CoinCount = 0;
@@ -152,6 +154,7 @@ public:
     double mouseMoveTime = 0;
 
     // ---- Collaborators ----
+    // Built once with the scene, started at every start of play (see LevelFeatures).
     LevelFeatures features;
     LevelTuning tuning;
     std::unique_ptr<LevelLoader> levelLoader;
@@ -183,7 +186,6 @@ public:
     void changeDropItemCount(int id, int change);
     void updateDropItemLabel(int id, bool countDown);
     void updateScore(int score) override;
-    void updateLevelLabel();
     void playEnterAnimation();
 
     // ---- Turn resolver and outcomes ----
@@ -260,9 +262,6 @@ public:
     void addColorLine(int cell, int direction) override;
     void collectRemovedPiece(int cell, Chess& view) override;
 
-    // Runs a continuation only while the level it was made in still runs.
-    std::function<void()> forThisLevel(std::function<void()> continuation);
-
     // ---- What the board's play calls ----
     Board& leveldata() override { return *board_; }
     PlayState& playState() override { return playState_; }
@@ -337,12 +336,12 @@ public:
     void popScore(int score, double x, double y, PlayState::PopColor color) override;
     void raiseTarget(int pieceId) override;
     void playShuffleNotice(std::function<void()> onEnd) override;
-    void failShuffle() override { features.failShuffle(); }
-    void playFailAnimation(std::function<void()> onEnd) override { features.playFail(forThisLevel(std::move(onEnd))); }
+    void failShuffle() override { features.dialogs.failShuffle(); }
+    void playFailAnimation(std::function<void()> onEnd) override { features.mascot.playFail(forThisLevel(std::move(onEnd))); }
     bool showBuyMoves() override;
     bool showBuyGinger(const std::string& animationName) override;
     bool showBuyCancelBoom() override;
-    void reportEvent(const std::string& name) override { features.report(name, ""); }
+    void reportEvent(const std::string& name) override { features.services.report(name, ""); }
     unsigned levelRun() const { return levelRun_; }
 
     // ---- Effects ----
@@ -381,15 +380,15 @@ private:
     void makeBoardSpritePool(BoardSpritePool LevelViewer::*which, int count);
     void resetUI();
     void playPraise(const std::string& frame, const std::string& sequence, bool complete);
-    void afterOffer(LevelFeatures::Offer offer, bool bought);
-    std::function<void(bool)> offerClosed(LevelFeatures::Offer offer);
+    void afterOffer(LevelDialogs::Offer offer, bool bought);
+    std::function<void(bool)> offerClosed(LevelDialogs::Offer offer);
     platform::Vec2 cellCentre(int index) const;
     // Lowers a target's wanted count by one (not below 0), in the slot and in the board's copy.
     void lowerTarget(int id);
 
     std::unique_ptr<BoardEventBridge> bridge_;
     std::map<std::string, platform::NodePtr> objects_;
-    std::map<std::string, std::string> texts_;
+    std::string praiseFrame_;
     std::shared_ptr<SoundGroup> landSound_;
     std::shared_ptr<SoundGroup> removeSound_;
     platform::TimerId hintTimer_ = 0;

@@ -20,7 +20,7 @@ void LevelViewer::makeObstacleViews()
 
 void LevelViewer::countObstacleTarget(int targetId)
 {
-    if (!dropItem.contains(targetId) || targetCount(targetId) == 0)
+    if (!features.hud.slot(targetId) || targetCount(targetId) == 0)
         return;
     lowerTarget(targetId);
     showTargetUnit(targetId);
@@ -29,10 +29,10 @@ void LevelViewer::countObstacleTarget(int targetId)
 // The board's ice slot has already dropped by one; the scene's slot follows it.
 void LevelViewer::flyIceToTarget(int)
 {
-    auto found = dropItem.find(CHESSID_ICE);
-    if (found == dropItem.end())
+    DropItem* found = features.hud.slot(CHESSID_ICE);
+    if (!found)
         return;
-    found->second->count = targetCount(CHESSID_ICE);
+    found->count = targetCount(CHESSID_ICE);
     showTargetUnit(CHESSID_ICE);
 }
 

@@ -1,7 +1,7 @@
 #include "script/level/LevelViewer.h"
 #include "engine/ui/XCustomAction.h"
 
-#include "script/level/SequencePlayer.h"
+#include "script/shell/SequencePlayer.h"
 
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
@@ -273,12 +273,7 @@ void LevelViewer::playLandSound()
 
 void LevelViewer::raiseTarget(int pieceId)
 {
-    auto found = dropItem.find(pieceId);
-    if (found == dropItem.end())
-        return;
-    ++found->second->count;
-    ++found->second->totalCount;
-    found->second->updateLabel(false, false);
+    features.hud.raiseTarget(pieceId);
 }
 
 void LevelViewer::playShuffleNotice(std::function<void()> onEnd)
@@ -293,19 +288,19 @@ void LevelViewer::playShuffleNotice(std::function<void()> onEnd)
 
 bool LevelViewer::showBuyMoves()
 {
-    features.openOffer(LevelFeatures::Offer::BuyMoves, offerClosed(LevelFeatures::Offer::BuyMoves));
+    features.dialogs.openOffer(LevelDialogs::Offer::BuyMoves, offerClosed(LevelDialogs::Offer::BuyMoves));
     return true;
 }
 
 bool LevelViewer::showBuyGinger(const std::string& animationName)
 {
-    features.cartoonAnimation = animationName;
-    features.openOffer(LevelFeatures::Offer::BuyGinger, offerClosed(LevelFeatures::Offer::BuyGinger));
+    features.mascot.cartoonAnimation = animationName;
+    features.dialogs.openOffer(LevelDialogs::Offer::BuyGinger, offerClosed(LevelDialogs::Offer::BuyGinger));
     return true;
 }
 
 bool LevelViewer::showBuyCancelBoom()
 {
-    features.openOffer(LevelFeatures::Offer::BuyCancelBoom, offerClosed(LevelFeatures::Offer::BuyCancelBoom));
+    features.dialogs.openOffer(LevelDialogs::Offer::BuyCancelBoom, offerClosed(LevelDialogs::Offer::BuyCancelBoom));
     return true;
 }

@@ -1,6 +1,6 @@
 #include "script/level/LevelViewer.h"
 
-#include "script/level/SequencePlayer.h"
+#include "script/shell/SequencePlayer.h"
 
 #include "engine/EventCenter.h"
 #include "engine/XLog.h"
@@ -55,16 +55,16 @@ void LevelViewer::matchComplete(Board& board)
     }
     Helper::playEffect(SOUND_STUFFED);
     gameCompleteScoreShow = true;
-    features.cartoonAnimation = "cartoonComplete";
-    if (scorebar.getScore() < starScore[0])
-        updateScore(static_cast<int>(starScore[0]) - scorebar.getScore());
+    features.mascot.cartoonAnimation = "cartoonComplete";
+    if (features.hud.scoreBar().getScore() < starScore[0])
+        updateScore(static_cast<int>(starScore[0]) - features.hud.scoreBar().getScore());
     playPraise(tuning.completeSprite, "MatchCompletePopAnimation", true);
 }
 
 void LevelViewer::playPraise(const std::string& frame, const std::string& sequence, bool complete)
 {
     platform::Node& picture = *layoutObject("MatchCompleteScoreSprite");
-    texts_["MatchCompleteScoreSprite"] = frame;
+    praiseFrame_ = frame;
     const float factor = complete ? 1.2f : 1.0f;
     picture.setScale(factor);
     picture.setVisible(true);
@@ -216,7 +216,7 @@ void LevelViewer::boomExplosion(int index)
 void LevelViewer::OnboomExplosionCallBack()
 {
     if (auto self = instance())
-        self->features.playFail(self->forThisLevel(&LevelViewer::FailedByBoomExplosion));
+        self->features.mascot.playFail(self->forThisLevel(&LevelViewer::FailedByBoomExplosion));
 }
 
 void LevelViewer::FailedByBoomExplosion()
@@ -226,24 +226,24 @@ void LevelViewer::FailedByBoomExplosion()
 
 void LevelViewer::gameOver()
 {
-    if (!features.isFailOfGinger())
-        features.cartoonAnimation = "cartoonFail";
-    features.report("gameover", std::to_string(level) + " " + features.failReason);
+    if (!features.dialogs.isFailOfGinger())
+        features.mascot.cartoonAnimation = "cartoonFail";
+    features.services.report("gameover", std::to_string(level) + " " + features.dialogs.failReason);
     state = GameState::GAMESTATE_GAMEOVER;
-    features.showGameOver();
+    features.dialogs.showGameOver();
     XLog::debug("GameOver");
 }
 
 void LevelViewer::gameComplete()
 {
-    features.report("levelcomplete", std::to_string(level) + " " + std::to_string(scorebar.getScore()) + " "
-                                         + std::to_string(scorebar.getStar()) + " " + std::to_string(remainMoveTimes)
+    features.services.report("levelcomplete", std::to_string(level) + " " + std::to_string(features.hud.scoreBar().getScore()) + " "
+                                         + std::to_string(features.hud.scoreBar().getStar()) + " " + std::to_string(remainMoveTimes)
                                          + " " + std::to_string(match5CoinCount));
-    features.changeLife(1);
+    features.services.changeLife(1);
     state = GameState::GAMESTATE_COMPLETE;
     EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_SHOWCOMPLETE), tuning.showCompleDialogDelay);
     XLog::debug("GameComplete");
-    features.collapseSetting();
+    features.settings.collapseSetting();
 }
 
 // ---- Last-chance offers ----
@@ -263,7 +263,7 @@ void LevelViewer::buyCancelBoom()
     play_->bonus().buyCancelBoom(-1);
 }
 
-std::function<void(bool)> LevelViewer::offerClosed(LevelFeatures::Offer offer)
+std::function<void(bool)> LevelViewer::offerClosed(LevelDialogs::Offer offer)
 {
     return [weak = std::weak_ptr<LevelViewer>(std::static_pointer_cast<LevelViewer>(shared_from_this())),
             run = levelRun_, offer](bool bought) {
@@ -273,30 +273,30 @@ std::function<void(bool)> LevelViewer::offerClosed(LevelFeatures::Offer offer)
     };
 }
 
-void LevelViewer::afterOffer(LevelFeatures::Offer offer, bool bought)
+void LevelViewer::afterOffer(LevelDialogs::Offer offer, bool bought)
 {
     if (bought) {
-        if (offer == LevelFeatures::Offer::BuyMoves)
+        if (offer == LevelDialogs::Offer::BuyMoves)
             changeMoveTimes(5, true);
         changeAllGingerToNormal();
         generateGingerMan();
         resetBoomToMax();
-        if (offer != LevelFeatures::Offer::BuyMoves)
+        if (offer != LevelDialogs::Offer::BuyMoves)
             setBasicMoves();
         continueGame();
         return;
     }
     switch (offer) {
-    case LevelFeatures::Offer::BuyMoves:
-        features.failNoMoves();
-        features.playFail(forThisLevel([this] { gameOver(); }));
+    case LevelDialogs::Offer::BuyMoves:
+        features.dialogs.failNoMoves();
+        features.mascot.playFail(forThisLevel([this] { gameOver(); }));
         break;
-    case LevelFeatures::Offer::BuyGinger:
-        features.failGingerClimbTop();
-        features.playFail(forThisLevel([this] { gameOver(); }));
+    case LevelDialogs::Offer::BuyGinger:
+        features.dialogs.failGingerClimbTop();
+        features.mascot.playFail(forThisLevel([this] { gameOver(); }));
         break;
-    case LevelFeatures::Offer::BuyCancelBoom:
-        features.failBoom();
+    case LevelDialogs::Offer::BuyCancelBoom:
+        features.dialogs.failBoom();
         findCanExplosionBoom();
         break;
     }

@@ -7,15 +7,15 @@
 
 void LevelViewer::showCompleteEndCartoon()
 {
-    features.playComplete(forThisLevel([this] { showCompleteDialog(); }));
+    features.mascot.playComplete(forThisLevel([this] { showCompleteDialog(); }));
 }
 
 void LevelViewer::showCompleteDialog()
 {
-    const int stars = scorebar.getStar();
-    features.showComplete(stars);
+    const int stars = features.hud.scoreBar().getStar();
+    features.dialogs.showComplete(stars);
     DataHelper::changeCoin(static_cast<int>(std::floor(getThisLevelCoin(stars))));
-    saveLevelScore(level, stars, scorebar.getScore());
+    saveLevelScore(level, stars, features.hud.scoreBar().getScore());
     openNextLevel();
 }
 
@@ -33,14 +33,14 @@ void LevelViewer::saveLevelScore(int levelNumber, int stars, int score)
     const int previous = DataHelper::getLevelScore(levelNumber);
     const int best = std::max(previous, score);
     DataHelper::setLevelScore(levelNumber, best);
-    const std::optional<std::string> sid = features.playerSocialId ? features.playerSocialId() : std::nullopt;
+    const std::optional<std::string> sid = features.services.playerSocialId ? features.services.playerSocialId() : std::nullopt;
     if (!sid)
         return;
     const std::string key = "MaskScoreisUpdate__" + std::to_string(levelNumber) + "_" + *sid;
     if (score > previous || !DataHelper::getMaskScoreIsUpdate(key)) {
         DataHelper::setLevelScore(levelNumber, best);
         DataHelper::setMaskScoreIsUpdate(key, false);
-        features.putUpdateScore();
+        features.services.putUpdateScore();
     }
 }
 

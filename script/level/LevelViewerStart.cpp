@@ -1,7 +1,7 @@
 #include "script/level/LevelViewer.h"
 
 #include "script/level/BoardBackground.h"
-#include "script/level/SequencePlayer.h"
+#include "script/shell/SequencePlayer.h"
 
 #include "engine/EventCenter.h"
 #include "engine/XLog.h"
@@ -22,14 +22,13 @@ void LevelViewer::playLevel()
         loaded = levelLoader->loadLevel(level, leveldata());
     } catch (const std::exception& error) {
         // The loader changes nothing before both files are good, so the last board stays whole.
-        features.showMessage("Level " + std::to_string(level) + " cannot be played: " + error.what());
+        features.services.showMessage("Level " + std::to_string(level) + " cannot be played: " + error.what());
         ++levelRun_;
         cancelEvent();
         Helper::enterMapScene();
         return;
     }
     ++levelRun_;
-    features.buyMovesCount = 1;
     emptyBoard();
     target = loaded->target;
     moveTimes = originalMoveTimes = remainMoveTimes = loaded->level.moves;
@@ -46,19 +45,15 @@ void LevelViewer::playLevel()
     isRandomChange = isSwallowChess = isAlreadyReduceBoom = isGingerClimb = isMouseMove = true;
     layBackground();
     placeLoadedViews();
-    updateMoveTimes(moveTimes, false);
 
     resetUI();
     playEnterAnimation();
     chessMoved = false;
     state = GameState::GAMESTATE_READYING;
+    features.startLevel({level, *target, moveTimes, tuning.dropItemCount});
     updateDropItem();
-    scorebar.reset();
-    updateScore(0);
-    updateLevelLabel();
     play_->startLevel();
     cancelEvent();
-    features.resetBooster();
     controller->resetContinueMatchTime();
     gingerbreadMoves = mouseMoves = popupScore = matchScore = 0;
     totalMiceCount = getMiceCount();
@@ -68,10 +63,8 @@ void LevelViewer::playLevel()
     landSound_->reset();
     removeSound_->reset();
     EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_STARTPLAY), 2);
-    features.cartoonAnimation = "cartoonNormal";
-    features.collapseSetting();
     resetMatch5Coin();
-    features.report("enterlevel", std::to_string(level));
+    features.services.report("enterlevel", std::to_string(level));
 }
 
 // Every playable cell with a piece gets its view, every cell the obstacle views its fields ask for.
@@ -122,7 +115,6 @@ void LevelViewer::layBackground()
 
 void LevelViewer::resetUI()
 {
-    features.hideDialogs();
     for (const char* name : {"GameTargetDialog", "MatchCompleteScoreSprite", "shufflePicture"})
         layoutObject(name)->setVisible(false);
     setChessboardToCenter();
@@ -166,38 +158,22 @@ void LevelViewer::startPlay()
         EventCenter::instance().postEvent("StartPlay", 0, {level, UILayer});
         EventCenter::instance().postEvent(std::string(GridModel::EVENT_C2V_MATCHBEGAN), 0,
                                           {Cells{}, &leveldata()});
-        features.dispatchBooster();
+        features.boosters.dispatchBooster();
         state = GameState::GAMESTATE_GAMING;
     }));
 }
 
+// The board's targets follow the display's slots, so the rules see the same counts.
 void LevelViewer::updateDropItem()
 {
     dropItemCountOnBoard.clear();
-    dropItem.clear();
-    const std::vector<LevelTargets::Slot>& slots = target->targets().slots();
-    const nlohmann::json& file = target->document();
-    std::size_t next = 0;
-    for (int i = 1; i <= std::min(tuning.dropItemCount, 4); ++i) {
-        const bool present = file.contains("drop" + std::to_string(i));
-        layoutObject("DropItemContainer" + std::to_string(i))->setVisible(present);
-        DropItem& slot = dropItemContainer[static_cast<std::size_t>(i - 1)];
-        slot.visible = present;
-        if (!present || next >= slots.size())
-            continue;
-        const LevelTargets::Slot& wanted = slots[next++];
-        if (wanted.id == COLLECT_FIRST_JEWEL && !leveldata().chessList().empty())
-            leveldata().chessList().push_back(JEWEL_CHESS);
-        dropItem[wanted.id] = &slot;
-        slot.setItem(wanted.id, wanted.count);
-        slot.setType(wanted.isDrop ? "drop" : "");
-        slot.updateLabel(false, false);
-        dropItemCountOnBoard[wanted.id] = static_cast<int>(GridUtil::getBubbleByColor(wanted.id, leveldata()).size());
-    }
-    // The board's own slots follow the scene's, so the rules see the same counts.
     leveldata().targets().clear();
-    for (const auto& [id, slot] : dropItem)
+    for (const auto& [id, slot] : features.hud.slots()) {
+        if (id == COLLECT_FIRST_JEWEL && !leveldata().chessList().empty())
+            leveldata().chessList().push_back(JEWEL_CHESS);
+        dropItemCountOnBoard[id] = static_cast<int>(GridUtil::getBubbleByColor(id, leveldata()).size());
         leveldata().targets().addSlot(LevelTargets::Slot{id, slot->count, slot->isDrop});
+    }
 }
 
 void LevelViewer::changeDropItemCount(int id, int change)
@@ -207,26 +183,15 @@ void LevelViewer::changeDropItemCount(int id, int change)
 
 void LevelViewer::updateDropItemLabel(int id, bool countDown)
 {
-    auto found = dropItem.find(id);
-    if (found != dropItem.end())
-        found->second->updateLabel(true, countDown);
+    features.hud.updateDropItemLabel(id, countDown);
 }
 
 void LevelViewer::updateScore(int score)
 {
-    scorebar.update(score, starScore);
-    texts_["GameSceneScoreLabel"] = std::to_string(scorebar.getScore());
-}
-
-void LevelViewer::updateLevelLabel()
-{
-    texts_["LevelLabel"] = "level " + std::to_string(level);
-    texts_["gameSceneLevel"] = std::to_string(level);
+    features.hud.updateScore(score);
 }
 
 void LevelViewer::updateMoveTimes(int moves, bool animate)
 {
-    texts_["MoveTimesLabel"] = std::to_string(moves);
-    if (animate)
-        SequencePlayer::play(*layoutObject("MoveTimesLabel"), "MoveLabelAnimation");
+    features.hud.setMoves(moves, animate);
 }

@@ -63,20 +63,20 @@ bool LevelViewer::generateGingerMan()
 
 void LevelViewer::lowerTarget(int id)
 {
-    auto found = dropItem.find(id);
-    if (found == dropItem.end())
+    DropItem* found = features.hud.slot(id);
+    if (!found)
         return;
     LevelTargets::Slot* slot = board_->targets().find(id);
     if (!slot)
         return;
     slot->count = std::max(slot->count - 1, 0);
-    found->second->count = slot->count;
+    found->count = slot->count;
 }
 
 // One unit of a target: the count drops at once, the label follows when the icon arrives.
 void LevelViewer::doTask(int targetId, Chess&, platform::NodePtr)
 {
-    if (!dropItem.contains(targetId) || targetCount(targetId) == 0)
+    if (!features.hud.slot(targetId) || targetCount(targetId) == 0)
         return;
     Helper::playEffect(SOUND_COLLECT);
     lowerTarget(targetId);
@@ -91,20 +91,20 @@ void LevelViewer::doTask(int targetId, int cell, FlyIcon)
     auto view = ChessBox.find(cell);
     if (view != ChessBox.end())
         doTask(targetId, *view->second, nullptr);
-    else if (dropItem.contains(targetId) && targetCount(targetId) > 0)
+    else if (features.hud.slot(targetId) && targetCount(targetId) > 0)
         lowerTarget(targetId);
 }
 
 void LevelViewer::collectRemovedPiece(int cell, Chess& view)
 {
     const int id = view.getItem();
-    auto found = dropItem.find(id);
-    if (found == dropItem.end() || targetCount(id) <= 0 || !view.isBelongToTarget())
+    DropItem* found = features.hud.slot(id);
+    if (!found || targetCount(id) <= 0 || !view.isBelongToTarget())
         return;
     if (view.state() & Chess::GINGERBREAD)
         return;
     const bool plain = !GridUtil::isSpecial(cell, leveldata());
-    if (!found->second->isDrop && !plain)
+    if (!found->isDrop && !plain)
         return;
     Helper::playEffect(SOUND_COLLECT);
     lowerTarget(id);

@@ -55,11 +55,11 @@ bool LevelViewer::onTouchBegan(float x, float y)
     if (specialTouch)
         return false;
     specialTouch = true;
-    features.collapseSetting();
+    features.settings.collapseSetting();
     const int index = convertToGridIndex(x, y);
     const Grid* cell = leveldata().at(index);
-    if (cell && cell->canUseBooster && features.isHasBooster()) {
-        features.putLightAnimation(index);
+    if (cell && cell->canUseBooster && features.boosters.isHasBooster()) {
+        features.boosters.putLightAnimation(index);
         return true;
     }
     if (!canTouch || !isTouched(x, y) || state != GameState::GAMESTATE_GAMING || isBlocked(index) || !cell->canSwap) {
@@ -72,10 +72,10 @@ bool LevelViewer::onTouchBegan(float x, float y)
 
 void LevelViewer::onTouchMove(float x, float y)
 {
-    features.collapseSetting();
+    features.settings.collapseSetting();
     const int index = convertToGridIndex(x, y);
-    if (features.isHasBooster()) {
-        features.putLightAnimation(index);
+    if (features.boosters.isHasBooster()) {
+        features.boosters.putLightAnimation(index);
         return;
     }
     if (selectedChess1 == -1 || index == selectedChess1)
@@ -99,15 +99,15 @@ void LevelViewer::onTouchEnd(float x, float y)
 {
     specialTouch = false;
     selectedChess1 = selectedChess2 = -1;
-    features.collapseSetting();
+    features.settings.collapseSetting();
     const int index = convertToGridIndex(x, y);
     const Grid* cell = leveldata().at(index);
-    const bool offBoard = index == -1 && !features.isHasChessUseBooster(level);
-    if (!offBoard && !(cell && cell->canUseBooster && features.isHasBooster()))
+    const bool offBoard = index == -1 && !features.services.isHasChessUseBooster(level);
+    if (!offBoard && !(cell && cell->canUseBooster && features.boosters.isHasBooster()))
         return;
     EventCenter::instance().postEvent("ChessUseBooster", 0.001, {level, index, UILayer});
     notReduceBoom = index != -1;
-    features.removeLightAnimation(index);
+    features.boosters.removeLightAnimation(index);
 }
 
 void LevelViewer::onTouchCancelled()

@@ -138,7 +138,7 @@ void LevelSimulation::start()
     platform::gameRandom().seed(script_.seed);
     platform::ScenePtr levelScene = LevelViewer::sceneForLevel(script_.level);
     const bool accept = script_.acceptOffers;
-    scene().features.offerAnswer = [accept](LevelFeatures::Offer) { return accept; };
+    scene().features.dialogs.offerAnswer = [accept](LevelDialogs::Offer) { return accept; };
     platform::Director::instance().runWithScene(levelScene);
     settle("the level start");
 }
@@ -166,8 +166,8 @@ void LevelSimulation::settle(const char* after)
     if (stage_.callbackError())
         throw SimulationError("the level scene failed after " + std::string(after) + ": " + *stage_.callbackError(),
                               SimulationError::kSceneFailed);
-    if (!level.features.messages.empty())
-        throw SimulationError("level: " + level.features.messages.front());
+    if (!level.features.services.messages.empty())
+        throw SimulationError("level: " + level.features.services.messages.front());
     if (!settled)
         throw SimulationError("the board did not settle after " + std::string(after), SimulationError::kSceneFailed);
 }

@@ -41,9 +41,9 @@ const char* outcomeName(TurnReport::Outcome outcome)
 
 TurnReport::Outcome TurnReport::outcomeOf(LevelViewer& scene)
 {
-    if (!scene.features.completeStars.empty())
+    if (!scene.features.dialogs.completeStars.empty())
         return Outcome::Won;
-    if (scene.features.gameOverShows > 0)
+    if (scene.features.dialogs.gameOverShows > 0)
         return Outcome::Lost;
     return Outcome::Playing;
 }
@@ -55,9 +55,9 @@ nlohmann::ordered_json TurnReport::make(LevelViewer& scene, int turn, bool refus
     line["turn"] = turn;
     line["refused"] = refused;
     line["moves"] = scene.moveTimes;
-    line["score"] = scene.scorebar.getScore();
+    line["score"] = scene.features.hud.scoreBar().getScore();
     line["state"] = outcomeName(outcome);
-    line["reason"] = outcome == Outcome::Lost ? nlohmann::ordered_json(scene.features.failReason) : nlohmann::ordered_json();
+    line["reason"] = outcome == Outcome::Lost ? nlohmann::ordered_json(scene.features.dialogs.failReason) : nlohmann::ordered_json();
     line["targets"] = targets(scene);
     line["cells"] = cells(scene);
     return line;

@@ -72,7 +72,7 @@ TEST_F(ChessView, ARowClearerCountsOneLineUnitUnlessExcluded)
     ASSERT_TRUE(runUntilPlayable());
     std::shared_ptr<Chess> row = scene->ChessBox.at(41);
     row->setRemoveRow(true);
-    sounds.clear();
+    context->sounds.clear();
     row->remove(0.25, 41, REMOVETYPE_NORMAL);
     EXPECT_EQ(scene->targetCount(6106), 1);
     EXPECT_EQ(countSound(SOUND_REMOVELINE), 1);

@@ -11,7 +11,7 @@ TEST_F(LevelSceneTest, HeadlessFrameOfALevelSaves)
     ASSERT_TRUE(renderer) << SDL_GetError();
     renderer->attachToDirector();
     enterLevel();
-    const std::filesystem::path frame = writable / "level.png";
+    const std::filesystem::path frame = std::filesystem::path(context->writablePath()) / "level.png";
     ASSERT_TRUE(renderer->saveFrame(frame.string()));
     EXPECT_GT(std::filesystem::file_size(frame), 0u);
     platform::Director::instance().reset();

@@ -2,15 +2,10 @@
 
 #include "script/level/LevelViewer.h"
 
+#include "tests/support/GameTestContext.h"
+
 #include "engine/EventCenter.h"
-#include "engine/HostSettings.h"
-#include "engine/UserDefault.h"
-#include "engine/UiLayoutParser.h"
-#include "engine/ui/ActionOperator.h"
-#include "engine/ui/ObjectCreator.h"
 #include "platform/core/Director.h"
-#include "platform/core/Random.h"
-#include "platform/services/FileUtils.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
 #include "script/board/LevelFile.h"
@@ -19,11 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,33 +76,7 @@ class LevelSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        writable = std::filesystem::temp_directory_path() / ("vemko-level-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(writable);
-        std::filesystem::create_directories(writable);
-
-        platform::Director& director = platform::Director::instance();
-        director.useSimulatedClock();
-        director.reset();
-        director.setWinSize(platform::Size{540, 960});
-        EventCenter::instance().reset();
-        EventCenter::instance().init();
-        platform::gameRandom().seed(7);
-
-        auto& files = platform::FileUtils::instance();
-        files.setWritablePath(writable.string() + "/");
-        files.setResourceRoot(std::string(VEMKO_SOURCE_DIR) + "/assets/hd");
-        files.setSearchPaths({std::string(VEMKO_SOURCE_DIR) + "/assets/scene"});
-        UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::EXACT_FIT, 540, 960);
-        ObjectCreator::instance().reset();
-        HostSettings::instance().encryptSave = false;
-        UserDefault::load(files.getWritablePath());
-        Helper::reset();
-        Helper::setSoundOutput({[this](const std::string& effect) { sounds.push_back(effect); },
-                                [](const std::string&) {}, [] {}, [] {}, [] {}, [] { return false; }});
-
+        context.emplace();
         levels[1] = plainLevel();
         LevelViewer::setLevelReader([this](const std::string& file) -> std::optional<std::string> {
             for (const auto& [number, level] : levels) {
@@ -127,9 +94,7 @@ protected:
     void TearDown() override
     {
         LevelViewer::resetInstance();
-        Helper::reset();
-        platform::Director::instance().reset();
-        std::filesystem::remove_all(writable);
+        context.reset();
     }
 
     // Builds the scene, enters level `number` and runs until its first resolver pass opened input.
@@ -150,10 +115,8 @@ protected:
 
     const LevelTuning& tuning() const { return LevelViewer::instance()->tuning; }
 
-    // A new store over the same directory: what the next start of the game reads.
-    void restartStore() { UserDefault::load(platform::FileUtils::instance().getWritablePath()); }
-
-    void run(double seconds) { platform::Director::instance().runFor(seconds); }
+    void restartStore() { context->restartStore(); }
+    void run(double seconds) { context->run(seconds); }
 
     // The screen point of a cell's centre.
     platform::Vec2 screenPoint(int index) const
@@ -172,12 +135,8 @@ protected:
         touches().touchEnded(screenPoint(to));
     }
 
-    long countSound(std::string_view effect) const
-    {
-        return std::count(sounds.begin(), sounds.end(), std::string(effect));
-    }
+    long countSound(std::string_view effect) const { return context->countSound(effect); }
 
-    std::filesystem::path writable;
+    std::optional<GameTestContext> context;
     std::map<int, LevelText> levels;
-    std::vector<std::string> sounds;
 };

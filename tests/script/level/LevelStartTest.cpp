@@ -60,10 +60,10 @@ TEST_F(LevelStart, TargetSlotsFollowTheTargetFile)
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],
         "drop1":{"id":1001,"count":5},"drop3":{"id":11041,"count":2,"type":"drop"}})";
     LevelViewer& scene = enterLevel();
-    ASSERT_EQ(scene.dropItem.size(), 2u);
-    EXPECT_EQ(scene.dropItem.at(1001)->count, 5);
-    EXPECT_FALSE(scene.dropItem.at(1001)->isDrop);
-    EXPECT_TRUE(scene.dropItem.at(11041)->isDrop);
+    ASSERT_EQ(scene.features.hud.slots().size(), 2u);
+    EXPECT_EQ(scene.features.hud.slots().at(1001)->count, 5);
+    EXPECT_FALSE(scene.features.hud.slots().at(1001)->isDrop);
+    EXPECT_TRUE(scene.features.hud.slots().at(11041)->isDrop);
     EXPECT_TRUE(scene.layoutObject("DropItemContainer1")->isVisible());
     EXPECT_FALSE(scene.layoutObject("DropItemContainer2")->isVisible());
     EXPECT_TRUE(scene.layoutObject("DropItemContainer3")->isVisible());
@@ -81,8 +81,8 @@ TEST_F(LevelStart, AFileThatCannotLoadKeepsTheBoardAndTellsThePlayer)
     const int moves = scene.moveTimes;
     scene.level = 5;  // no such files
     LevelViewer::play();
-    ASSERT_EQ(scene.features.messages.size(), 1u);
-    EXPECT_NE(scene.features.messages[0].find("Level 5"), std::string::npos);
+    ASSERT_EQ(scene.features.services.messages.size(), 1u);
+    EXPECT_NE(scene.features.services.messages[0].find("Level 5"), std::string::npos);
     EXPECT_EQ(scene.ChessBox.size(), pieces);
     EXPECT_EQ(scene.moveTimes, moves);
     run(0.05);

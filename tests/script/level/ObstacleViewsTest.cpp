@@ -199,7 +199,7 @@ TEST_P(ObstacleLayers, EachHitTakesOneLayerAndCountsItsTargetOnce)
         SCOPED_TRACE("hit " + std::to_string(i + 1));
         hits.hit(*scene.play_);
         EXPECT_EQ(scene.targetCount(hits.targetId), hits.leftAfterHit[i]);
-        EXPECT_EQ(scene.dropItem.at(hits.targetId)->count, hits.leftAfterHit[i]);
+        EXPECT_EQ(scene.features.hud.slots().at(hits.targetId)->count, hits.leftAfterHit[i]);
         platform::Node* view = hits.view(views);
         const std::string wanted = hits.animationAfterHit[i];
         if (wanted.empty()) {

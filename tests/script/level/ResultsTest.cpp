@@ -1,5 +1,6 @@
 #include "LevelSceneFixture.h"
 
+#include "engine/UserDefault.h"
 #include "script/shell/DataHelper.h"
 
 namespace {
@@ -7,9 +8,9 @@ namespace {
 // Wins the running level with the score given (stars follow 100/200/300).
 void win(LevelViewer& scene, int score)
 {
-    scene.updateScore(score - scene.scorebar.getScore());
+    scene.updateScore(score - scene.features.hud.scoreBar().getScore());
     scene.gameComplete();
-    platform::Director::instance().runUntil([&scene] { return !scene.features.completeStars.empty(); }, 5);
+    platform::Director::instance().runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 5);
 }
 
 } // namespace
@@ -32,7 +33,7 @@ TEST_F(Results, AWinStoresStarsScoreCoinsAndOpensTheNextLevel)
     LevelViewer& scene = enterLevel();
     const int coins = DataHelper::getCoin();
     win(scene, 250);
-    EXPECT_EQ(scene.features.completeStars, std::vector<int>{2});
+    EXPECT_EQ(scene.features.dialogs.completeStars, std::vector<int>{2});
     EXPECT_EQ(DataHelper::getCoin(), coins + 21);  // 20.5 rounds to 21
     EXPECT_EQ(DataHelper::getLevelStar(1), 2);
     EXPECT_EQ(DataHelper::getLevelScore(1), 250);
@@ -85,9 +86,9 @@ TEST_P(ScoreUpload, StartsOnlyForALoggedInPlayerWithSomethingNew)
     if (c.sid)
         DataHelper::setMaskScoreIsUpdate("MaskScoreisUpdate__1_" + *c.sid, c.flagSet);
     LevelViewer& scene = enterLevel();
-    scene.features.playerSocialId = [sid = c.sid] { return sid; };
+    scene.features.services.playerSocialId = [sid = c.sid] { return sid; };
     win(scene, 250);
-    EXPECT_EQ(scene.features.scoreUploads, c.uploads);
+    EXPECT_EQ(scene.features.services.scoreUploads, c.uploads);
     if (c.uploads > 0) {
         EXPECT_FALSE(DataHelper::getMaskScoreIsUpdate("MaskScoreisUpdate__1_" + *c.sid));
     }

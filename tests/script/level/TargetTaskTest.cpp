@@ -6,12 +6,12 @@ TEST_F(TargetTasks, AUnitCountsAtOnceAndTheLabelFollowsOnArrival)
 {
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":2}})";
     LevelViewer& scene = enterLevel();
-    sounds.clear();
+    context->sounds.clear();
     scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
     EXPECT_EQ(scene.targetCount(6104), 1);
-    EXPECT_EQ(scene.dropItem.at(6104)->shownNumber(), 2);
+    EXPECT_EQ(scene.features.hud.slots().at(6104)->shownNumber(), 2);
     run(scene.tuning.board.chessFlyTime + 0.05);
-    EXPECT_EQ(scene.dropItem.at(6104)->shownNumber(), 1);
+    EXPECT_EQ(scene.features.hud.slots().at(6104)->shownNumber(), 1);
     EXPECT_EQ(countSound(SOUND_COLLECT), 1);
 }
 
@@ -20,11 +20,11 @@ TEST_F(TargetTasks, AMetTargetOrANonTargetCountsNothing)
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":1}})";
     LevelViewer& scene = enterLevel();
     scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
-    sounds.clear();
+    context->sounds.clear();
     scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
     scene.doTask(6103, *scene.ChessBox.at(41), nullptr);
     EXPECT_EQ(scene.targetCount(6104), 0);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(context->sounds.empty());
 }
 
 TEST_F(TargetTasks, TwoSlotsOfOneIdShowBothButOnlyTheLaterCounts)
@@ -34,8 +34,8 @@ TEST_F(TargetTasks, TwoSlotsOfOneIdShowBothButOnlyTheLaterCounts)
     LevelViewer& scene = enterLevel();
     EXPECT_TRUE(scene.layoutObject("DropItemContainer1")->isVisible());
     EXPECT_TRUE(scene.layoutObject("DropItemContainer2")->isVisible());
-    ASSERT_EQ(scene.dropItem.size(), 1u);
-    EXPECT_EQ(scene.dropItem.at(6104), &scene.dropItemContainer[1]);
+    ASSERT_EQ(scene.features.hud.slots().size(), 1u);
+    EXPECT_EQ(scene.features.hud.slots().at(6104), &scene.features.hud.container(1));
     EXPECT_EQ(scene.targetCount(6104), 7);
 }
 

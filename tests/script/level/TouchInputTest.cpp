@@ -25,12 +25,12 @@ TEST_P(TouchGate, RefusedTouchesTakeNothingAndPlayNothing)
     LevelViewer& scene = enterLevel();
     GetParam().change(scene, *scene.leveldata().at(kPiece));
     const bool held = scene.specialTouch;
-    sounds.clear();
+    context->sounds.clear();
     touches().touchBegan(screenPoint(kPiece));
     EXPECT_EQ(scene.specialTouch, held);
     EXPECT_EQ(scene.selectedChess1, -1);
     touches().touchEnded(screenPoint(kPiece));
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(context->sounds.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ TEST_F(TouchInput, DragOntoALockedNeighbourBumpsTheDraggedPieceOnly)
     scene.leveldata().at(kRight)->hasLock = true;
     const platform::Vec2 home = scene.ChessBox.at(kPiece)->getPosition();
     const platform::Vec2 other = scene.ChessBox.at(kRight)->getPosition();
-    sounds.clear();
+    context->sounds.clear();
     touches().touchBegan(screenPoint(kPiece));
     touches().touchMoved(screenPoint(kRight));
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), 1);
@@ -90,10 +90,10 @@ TEST_F(TouchInput, DragOntoAnUnswappableFreeNeighbourDoesNothing)
 {
     LevelViewer& scene = enterLevel();
     scene.leveldata().at(kRight)->canSwap = false;
-    sounds.clear();
+    context->sounds.clear();
     drag(kPiece, kRight);
     run(0.3);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(context->sounds.empty());
     EXPECT_TRUE(scene.canTouch);
     EXPECT_FALSE(scene.chessMoved);
 }
@@ -116,7 +116,7 @@ TEST_P(EdgeBump, OffTheBoardNudgesAQuarterCellWidthOrNothing)
     const float width = static_cast<float>(GridModel::instance().GridWidth);
     const platform::Vec2 off = scene.convertToWorldSpace(
         platform::Vec2{edge.cellPoint.x * width, edge.cellPoint.y * GridModel::instance().GridHeight});
-    sounds.clear();
+    context->sounds.clear();
     touches().touchBegan(screenPoint(edge.cell));
     touches().touchMoved(off);
     run(0.1);
@@ -140,7 +140,7 @@ TEST_F(TouchInput, DraggingUpIntoTheSpawnRowBumpsUpward)
     LevelViewer& scene = enterLevel();
     scene.topRemoveChess(4);  // the spawn cell above cell 13 holds no view
     const platform::Vec2 home = scene.ChessBox.at(13)->getPosition();
-    sounds.clear();
+    context->sounds.clear();
     touches().touchBegan(screenPoint(13));
     touches().touchMoved(screenPoint(4));
     run(0.1);
@@ -155,7 +155,7 @@ TEST_F(TouchInput, ASwapAcrossAWallBumpsBothPieces)
     scene.leveldata().at(kPiece)->hasRightBarrier = true;
     const platform::Vec2 a = scene.ChessBox.at(kPiece)->getPosition();
     const platform::Vec2 b = scene.ChessBox.at(kRight)->getPosition();
-    sounds.clear();
+    context->sounds.clear();
     drag(kPiece, kRight);
     run(0.1);
     EXPECT_GT(scene.ChessBox.at(kPiece)->getPositionX(), a.x + 1);
@@ -170,7 +170,7 @@ TEST_F(TouchInput, ASwapWithoutMatchRollsBackWithoutSpendingAMove)
     const auto viewA = scene.ChessBox.at(kRollbackA);
     const auto viewB = scene.ChessBox.at(kRollbackB);
     const int pieceA = scene.leveldata().at(kRollbackA)->bubble;
-    sounds.clear();
+    context->sounds.clear();
     drag(kRollbackA, kRollbackB);
     EXPECT_FALSE(scene.canTouch);
     EXPECT_EQ(scene.ChessBox.at(kRollbackA), viewB);
@@ -193,8 +193,8 @@ TEST_F(TouchInput, AMatchingSwapSpendsOneMoveAndTheTurnReopensInput)
     EXPECT_FALSE(scene.canTouch);
     ASSERT_TRUE(runUntilPlayable(10));
     EXPECT_EQ(scene.moveTimes, 19);
-    EXPECT_GT(scene.scorebar.getScore(), 0);
-    EXPECT_EQ(scene.labelText("GameSceneScoreLabel"), std::to_string(scene.scorebar.getScore()));
+    EXPECT_GT(scene.features.hud.scoreBar().getScore(), 0);
+    EXPECT_EQ(scene.labelText("GameSceneScoreLabel"), std::to_string(scene.features.hud.scoreBar().getScore()));
     // Every playable cell holds a view again after the refill.
     for (int index = 10; index <= 90; ++index)
         EXPECT_TRUE(scene.ChessBox.contains(index)) << index;
@@ -203,13 +203,13 @@ TEST_F(TouchInput, AMatchingSwapSpendsOneMoveAndTheTurnReopensInput)
 TEST_F(TouchInput, ReleasingOffTheBoardDisarmsAnArmedBooster)
 {
     LevelViewer& scene = enterLevel();
-    scene.features.armedBooster = "removeOneChess";
+    scene.features.boosters.armedBooster = "removeOneChess";
     const platform::Vec2 off = scene.convertToWorldSpace(platform::Vec2{-30, -30});
     touches().touchBegan(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.boosterMark, kPiece);
+    EXPECT_EQ(scene.features.boosters.boosterMark, kPiece);
     touches().touchEnded(off);
-    EXPECT_FALSE(scene.features.isHasBooster());
-    EXPECT_TRUE(scene.features.placedBoosters.empty());
+    EXPECT_FALSE(scene.features.boosters.isHasBooster());
+    EXPECT_TRUE(scene.features.boosters.placedBoosters.empty());
     EXPECT_FALSE(scene.notReduceBoom);
 }
 
@@ -217,11 +217,11 @@ TEST_F(TouchInput, ABoosterCellIsTakenEvenWhileInputIsClosed)
 {
     LevelViewer& scene = enterLevel();
     scene.canTouch = false;
-    scene.features.armedBooster = "removeOneChess";
+    scene.features.boosters.armedBooster = "removeOneChess";
     touches().touchBegan(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.boosterMark, kPiece);
+    EXPECT_EQ(scene.features.boosters.boosterMark, kPiece);
     touches().touchEnded(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.placedBoosters, std::vector<int>{kPiece});
+    EXPECT_EQ(scene.features.boosters.placedBoosters, std::vector<int>{kPiece});
     EXPECT_TRUE(scene.notReduceBoom);
 }
 

@@ -26,7 +26,7 @@ struct OutcomeCase {
     int bombCount;  // -1: no bomb
     bool swapped;
     GameState expected;
-    std::optional<LevelFeatures::Offer> offer;
+    std::optional<LevelDialogs::Offer> offer;
 };
 
 class ResolverDecision : public LevelSceneTest, public ::testing::WithParamInterface<OutcomeCase> {};
@@ -46,10 +46,10 @@ TEST_P(ResolverDecision, DecidesInTheGivenOrder)
     scene.doMatchComplete(scene.leveldata());
     EXPECT_EQ(scene.state, c.expected);
     if (c.offer) {
-        ASSERT_EQ(scene.features.offersOpened.size(), 1u);
-        EXPECT_EQ(scene.features.offersOpened[0], *c.offer);
+        ASSERT_EQ(scene.features.dialogs.offersOpened.size(), 1u);
+        EXPECT_EQ(scene.features.dialogs.offersOpened[0], *c.offer);
     } else {
-        EXPECT_TRUE(scene.features.offersOpened.empty());
+        EXPECT_TRUE(scene.features.dialogs.offersOpened.empty());
     }
 }
 
@@ -57,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ResolverDecision,
     ::testing::Values(
         OutcomeCase{"PlayGoesOn", 5, false, -1, true, GameState::GAMESTATE_GAMING, std::nullopt},
-        OutcomeCase{"MovesSpent", 0, false, -1, true, GameState::GAMESTATE_BUYMOVES, LevelFeatures::Offer::BuyMoves},
+        OutcomeCase{"MovesSpent", 0, false, -1, true, GameState::GAMESTATE_BUYMOVES, LevelDialogs::Offer::BuyMoves},
         OutcomeCase{"LastMoveMeetsTargetsWins", 0, true, -1, true, GameState::GAMESTATE_COMPLETE, std::nullopt},
         OutcomeCase{"BombAtZero", 5, false, 1, true, GameState::GAMESTATE_BUYCANCELBOOM,
-                    LevelFeatures::Offer::BuyCancelBoom},
-        OutcomeCase{"MovesBeforeBomb", 0, false, 1, true, GameState::GAMESTATE_BUYMOVES, LevelFeatures::Offer::BuyMoves},
+                    LevelDialogs::Offer::BuyCancelBoom},
+        OutcomeCase{"MovesBeforeBomb", 0, false, 1, true, GameState::GAMESTATE_BUYMOVES, LevelDialogs::Offer::BuyMoves},
         OutcomeCase{"NoCountdownOnTheWinningMove", 5, true, 1, true, GameState::GAMESTATE_COMPLETE, std::nullopt},
         OutcomeCase{"NoCountdownBeforeAnySwap", 5, false, 1, false, GameState::GAMESTATE_GAMING, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -107,20 +107,20 @@ TEST_F(TurnResolver, TwoBombsAtZeroOpenOneOfferAndOnlyTheLowerExplodes)
     scene.ChessBox.at(60)->showBoomAlert();
     startMove(scene);
     scene.doMatchComplete(scene.leveldata());
-    ASSERT_EQ(scene.features.offersOpened.size(), 1u);
+    ASSERT_EQ(scene.features.dialogs.offersOpened.size(), 1u);
     run(0.05);  // the stand-in offer is declined
-    EXPECT_EQ(scene.features.failReason, "Boom");
+    EXPECT_EQ(scene.features.dialogs.failReason, "Boom");
     EXPECT_FALSE(scene.ChessBox.at(30)->isBoomAlertShown());
     EXPECT_TRUE(scene.ChessBox.at(60)->isBoomAlertShown());
     run(scene.tuning.explosionDelay + 0.3 + 0.2);
     EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMEOVER);
-    EXPECT_EQ(scene.features.gameOverShows, 1);
+    EXPECT_EQ(scene.features.dialogs.gameOverShows, 1);
 }
 
 TEST_F(TurnResolver, ABoughtOfferResetsBombsAndContinues)
 {
     LevelViewer& scene = enterLevel();
-    scene.features.offerAnswer = [](LevelFeatures::Offer) { return true; };
+    scene.features.dialogs.offerAnswer = [](LevelDialogs::Offer) { return true; };
     putBomb(scene, 30, 1);
     startMove(scene);
     scene.moveTimes = 2;
@@ -139,10 +139,10 @@ TEST_F(TurnResolver, DeclinedExtraMovesFailsTheLevel)
     startMove(scene);
     scene.doMatchComplete(scene.leveldata());
     run(0.5);
-    EXPECT_EQ(scene.features.failReason, "NoMoves");
+    EXPECT_EQ(scene.features.dialogs.failReason, "NoMoves");
     EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMEOVER);
-    EXPECT_EQ(scene.features.cartoonAnimation, "cartoonFail");
-    EXPECT_EQ(scene.features.gameOverShows, 1);
+    EXPECT_EQ(scene.features.mascot.cartoonAnimation, "cartoonFail");
+    EXPECT_EQ(scene.features.dialogs.gameOverShows, 1);
 }
 
 TEST_F(TurnResolver, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
@@ -153,17 +153,17 @@ TEST_F(TurnResolver, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
     platform::Director::instance().runWithScene(LevelViewer::getScene());
     LevelViewer& scene = *LevelViewer::instance();
     const bool won = platform::Director::instance().runUntil(
-        [&scene] { return !scene.features.completeStars.empty(); }, 30);
+        [&scene] { return !scene.features.dialogs.completeStars.empty(); }, 30);
     ASSERT_TRUE(won) << static_cast<int>(scene.state) << " moves " << scene.moveTimes;
-    EXPECT_EQ(scene.features.completeStars, std::vector<int>{1});
-    EXPECT_GE(scene.scorebar.getScore(), 100);
+    EXPECT_EQ(scene.features.dialogs.completeStars, std::vector<int>{1});
+    EXPECT_GE(scene.features.hud.scoreBar().getScore(), 100);
     EXPECT_EQ(countSound(SOUND_STUFFED), 1);
 }
 
 TEST_F(TurnResolver, PraiseShowsOnlyTheHighestTierReached)
 {
     LevelViewer& scene = enterLevel();
-    sounds.clear();
+    context->sounds.clear();
     scene.matchScore = scene.tuning.praise[0].score;
     scene.matchComplete(scene.leveldata());
     EXPECT_EQ(countSound(SOUND_UNBELIEVABLE), 1);

@@ -3,6 +3,8 @@
 #include "ShellTestSupport.h"
 #include "engine/ScriptError.h"
 #include "engine/UserDefault.h"
+#include "engine/UserDefault.h"
+#include "engine/HostSettings.h"
 
 #include <functional>
 

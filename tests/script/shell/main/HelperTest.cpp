@@ -5,6 +5,8 @@
 #include "platform/core/Layer.h"
 #include "script/shell/DataHelper.h"
 #include "script/shell/SaveNotice.h"
+#include "platform/core/Director.h"
+#include "platform/services/FileUtils.h"
 
 #include <map>
 

@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/Layer.h"
+#include "platform/core/Director.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/render/SpriteBatchNode.h"
 #include "platform/render/Texture.h"
 #include "script/shell/SrcPicKeyToValue.h"
+#include "platform/services/FileUtils.h"
 
 #include <map>
 #include <set>

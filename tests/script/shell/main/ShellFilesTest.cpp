@@ -1,6 +1,7 @@
 #include "script/shell/ShellFiles.h"
 
 #include "ShellTestSupport.h"
+#include "platform/services/FileUtils.h"
 
 namespace {
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine/HostSettings.h"
-#include "engine/UserDefault.h"
-#include "platform/core/Director.h"
-#include "platform/services/FileUtils.h"
 #include "script/shell/Helper.h"
+#include "tests/support/GameTestContext.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 // Packaged data of these tests: a small tuning file and one level target file.
@@ -36,35 +32,16 @@ inline void writeWholeFile(const std::filesystem::path& path, const std::string&
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        writable = std::filesystem::temp_directory_path() /
-                   ("vemko-shell-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(writable);
-        std::filesystem::create_directories(writable);
-        auto& files = platform::FileUtils::instance();
-        files.setWritablePath(writable.string() + "/");
-        files.setResourceRoot(packagedFixtureRoot());
-        files.setSearchPaths({});
+        context.emplace(GameTestContext::Setup{{540, 960}, packagedFixtureRoot(), {}, 7});
+        writable = context->writablePath();
         Helper::addSearchPath("", false);
-        HostSettings::instance().encryptSave = false;
-        UserDefault::load(files.getWritablePath());
-        platform::Director::instance().useSimulatedClock();
-        platform::Director::instance().reset();
-        Helper::reset();
     }
 
-    void TearDown() override {
-        Helper::reset();
-        platform::Director::instance().reset();
-        platform::FileUtils::instance().setSearchPaths({});
-        std::filesystem::remove_all(writable);
-    }
+    void TearDown() override { context.reset(); }
 
     std::filesystem::path saveFile() const { return writable / "GameConfig.json"; }
-    // A new store over the same directory: what the next start of the game reads.
-    void restartStore() { UserDefault::load(platform::FileUtils::instance().getWritablePath()); }
+    void restartStore() { context->restartStore(); }
 
+    std::optional<GameTestContext> context;
     std::filesystem::path writable;
 };

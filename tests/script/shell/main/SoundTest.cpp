@@ -5,6 +5,7 @@
 
 #include "ShellTestSupport.h"
 #include "script/shell/DataHelper.h"
+#include "platform/core/Director.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "script/level/SequencePlayer.h"
+#include "script/shell/SequencePlayer.h"
 
 #include "engine/CommonTime.h"
 #include "engine/XLog.h"
