@@ -1,5 +1,7 @@
 #include "DemoScene.h"
 
+#include "app/drive/Drive.h"
+#include "app/launch/GameLaunch.h"
 #include "engine/ui/LayoutViewer.h"
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
@@ -7,9 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
-#include "script/level/LevelViewer.h"
 #include "script/level/sim/LevelSimulation.h"
-#include "script/shell/Helper.h"
 #include "script/shell/Main.h"
 
 #include <SDL.h>
@@ -28,12 +28,6 @@ namespace {
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
 
-void applyFolders(const AppOptions& options) {
-  FileUtils& files = FileUtils::instance();
-  files.setResourceRoot(options.assetsDir.value_or(VEMKO_ASSET_DIR));
-  if (options.dataDir) files.setWritablePath(*options.dataDir);
-}
-
 // What the screen shows first: the game's start-up, one layout file, or the renderer's demo scene.
 bool startContent(const StartupOptions& startup) {
   Director& director = Director::instance();
@@ -49,16 +43,7 @@ bool startContent(const StartupOptions& startup) {
     director.runWithScene(vemko::DemoScene::create(director.getWinSize()));
     return true;
   }
-  StartupOptions withSize = startup;
-  withSize.windowSize = director.getWinSize();
-  Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
-  if (const std::optional<int> level = startup.app.level) {
-    withSize.enterFirstScene = [number = *level] {
-      Helper::cacheMapResources();
-      Helper::enterGameScene(number);
-    };
-  }
-  return Main::run(withSize);
+  return GameLaunch::startGame(startup);
 }
 
 // Simulated clock: run to the requested time, save the frame when asked.
@@ -116,14 +101,27 @@ int main(int argc, char** argv) {
   std::string error;
   const std::optional<StartupOptions> startup = Main::parseCommandLine(arguments, &error);
   if (!startup) {
-    std::fprintf(stderr, "vemko: %s\n%s\n", error.c_str(), AppOptions::usage().c_str());
+    std::fprintf(stderr, "vemko: %s\n%s(vemko --help says what each flag does)\n", error.c_str(), Main::usage(false).c_str());
     return 2;
+  }
+  if (startup->app.help) {
+    std::fputs(Main::usage(true).c_str(), stdout);
+    return 0;
   }
   if (startup->app.simulateScript) {
     const SimulationStage::Setup stage{startup->app.assetsDir.value_or(VEMKO_ASSET_DIR), {}};
     return LevelSimulation::runScriptFile(*startup->app.simulateScript, stage, std::cout, std::cerr);
   }
-  applyFolders(startup->app);
+  if (startup->app.driveScript) {
+    const int status = Drive::runFile(*startup, *startup->app.driveScript, std::cout, std::cerr);
+    SDL_Quit();
+    return status;
+  }
+  GameLaunch::applyFolders(startup->app);
+  if (const std::optional<std::string> problem = GameLaunch::checkStartLevel(startup->app)) {
+    std::fprintf(stderr, "vemko: %s\n", problem->c_str());
+    return 2;
+  }
   const int status = startup->app.simulated() ? runSimulated(*startup) : runWindowed(*startup);
   SDL_Quit();
   return status;

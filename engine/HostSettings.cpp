@@ -50,6 +50,12 @@ bool HostSettings::isHostFlag(const std::string& argument) {
     return argument == "--network" || argument == "--billing" || argument == "--encrypt-save";
 }
 
+std::vector<std::pair<std::string, std::string>> HostSettings::flagHelp() {
+    return {{"--network on|off", "whether the network counts as connected (default on)"},
+            {"--billing on|off", "whether store billing is offered (default off)"},
+            {"--encrypt-save on|off", "whether the save file is enciphered (default on)"}};
+}
+
 bool HostSettings::applyArguments(const std::vector<std::string>& arguments, std::string* error) {
     const std::pair<const char*, bool HostSettings::*> flags[] = {{"--network", &HostSettings::networkConnected},
                                                                   {"--billing", &HostSettings::billingSupported},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Settings of the desktop host: whether the network counts as connected, whether store billing is
@@ -23,6 +24,8 @@ public:
     bool loadFile(const std::string& path);
     // Whether the argument is one of the three host flags (each takes one value after it).
     static bool isHostFlag(const std::string& argument);
+    // Each host flag as the usage writes it ("--network on|off") and what it does.
+    static std::vector<std::pair<std::string, std::string>> flagHelp();
     // Applies the host flags among the arguments and leaves the others; false with the reason for a
     // host flag without a value of "on" or "off".
     bool applyArguments(const std::vector<std::string>& arguments, std::string* error = nullptr);

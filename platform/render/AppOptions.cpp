@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace platform {
 
@@ -72,10 +73,13 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
       {"--layout", [&](const std::string& v) { return parsePath(v, options.layoutFile); }},
       {"--level", [&](const std::string& v) { return parseLevel(v, options); }},
       {"--simulate", [&](const std::string& v) { return parsePath(v, options.simulateScript); }},
+      {"--drive", [&](const std::string& v) { return parsePath(v, options.driveScript); }},
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
-    if (flag == "--headless") {
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--demo") {
       options.demo = true;
@@ -84,6 +88,16 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
       if (!found->second(arguments[++i])) return {std::nullopt, "bad value for " + flag + ": " + arguments[i]};
     } else {
       return {std::nullopt, "unknown argument: " + flag};
+    }
+  }
+  if (options.driveScript) {
+    // The script starts the game and takes its own screenshots.
+    const std::pair<bool, const char*> others[] = {{options.simulateScript.has_value(), "--simulate"},
+                                                   {options.demo, "--demo"},
+                                                   {options.layoutFile.has_value(), "--layout"},
+                                                   {options.screenshotPath.has_value(), "--screenshot"}};
+    for (const auto& [given, flag] : others) {
+      if (given) return {std::nullopt, std::string("--drive does not go with ") + flag};
     }
   }
   return {options, ""};
@@ -95,9 +109,23 @@ AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
   return parse(arguments);
 }
 
-std::string AppOptions::usage() {
-  return "usage: vemko [--headless] [--size WxH] [--screenshot PATH] [--time SECONDS] [--assets DIR] [--data DIR] "
-         "[--seed N] [--demo] [--layout FILE] [--level N] [--simulate SCRIPT]";
+const std::vector<AppOptions::FlagHelp>& AppOptions::flagHelp() {
+  static const std::vector<FlagHelp> flags{
+      {"--headless", "no window: frames are drawn by the software renderer on a simulated clock"},
+      {"--size WxH", "screen size in pixels, fixed for the run (default: fits the desktop; 540x960 headless)"},
+      {"--screenshot PATH", "run on the simulated clock to --time seconds, save that frame as PNG, quit"},
+      {"--time SECONDS", "simulated time of the screenshot (default 1.0)"},
+      {"--assets DIR", "the packaged data folder (default: the build's assets folder)"},
+      {"--data DIR", "the writable folder for the save file and downloads"},
+      {"--seed N", "seed of the game's random generator (default: from the clock)"},
+      {"--demo", "show the renderer's demo scene instead of the game"},
+      {"--layout FILE", "show one screen layout file"},
+      {"--level N", "go straight into level N"},
+      {"--simulate SCRIPT", "play a scripted level headless and print its states as JSON lines"},
+      {"--drive SCRIPT", "run the whole game headless, driven by the script's steps; one JSON line a step"},
+      {"--help", "print this help and quit"},
+  };
+  return flags;
 }
 
 }  // namespace platform

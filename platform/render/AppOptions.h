@@ -7,18 +7,7 @@
 
 namespace platform {
 
-// The command line of the game's executable.
-//   --headless          no window; frames are drawn by the software renderer
-//   --size WxH          screen size in pixels (fixed for the run)
-//   --screenshot PATH   save the frame at --time seconds of simulated time as PNG, then quit
-//   --time SECONDS      simulated time of the screenshot (default 1.0)
-//   --assets DIR        packaged data folder
-//   --data DIR          writable folder
-//   --seed N            seed of the game's random generator
-//   --demo              show the renderer's demo scene
-//   --layout FILE       show one screen layout file
-//   --level N           go straight into level N
-//   --simulate SCRIPT   play a scripted level headless and print its states as JSON lines
+// The command line of the game's executable; flagHelp() lists every flag with its meaning.
 struct AppOptions {
   bool headless = false;
   std::optional<int> width, height;
@@ -31,15 +20,23 @@ struct AppOptions {
   std::optional<std::string> layoutFile;
   std::optional<int> level;
   std::optional<std::string> simulateScript;
+  std::optional<std::string> driveScript;
+  bool help = false;
 
-  // Runs on the simulated clock: headless or taking a screenshot.
-  bool simulated() const { return headless || screenshotPath.has_value(); }
+  // Runs on the simulated clock: headless, taking a screenshot or driven by a script.
+  bool simulated() const { return headless || screenshotPath.has_value() || driveScript.has_value(); }
+
+  // One flag as the usage writes it ("--size WxH") and what it does.
+  struct FlagHelp {
+    const char* flag;
+    const char* meaning;
+  };
 
   struct Parsed;
   // The options, or an error naming the bad argument.
   static Parsed parse(const std::vector<std::string>& arguments);
   static Parsed parse(int argc, const char* const* argv);
-  static std::string usage();
+  static const std::vector<FlagHelp>& flagHelp();
 };
 
 struct AppOptions::Parsed {

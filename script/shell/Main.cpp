@@ -156,6 +156,32 @@ std::optional<StartupOptions> Main::parseCommandLine(const std::vector<std::stri
     return startup;
 }
 
+std::string Main::usage(bool meanings) {
+    std::vector<std::pair<std::string, std::string>> flags;
+    for (const auto& [flag, meaning] : platform::AppOptions::flagHelp()) {
+        flags.emplace_back(flag, meaning);
+    }
+    const auto host = HostSettings::flagHelp();
+    flags.insert(flags.end(), host.begin(), host.end());
+    std::string text = "usage: vemko";
+    for (const auto& entry : flags) {
+        text += " [" + entry.first + "]";
+    }
+    if (!meanings) {
+        return text + "\n";
+    }
+    std::size_t width = 0;
+    for (const auto& entry : flags) {
+        width = std::max(width, entry.first.size());
+    }
+    text += "\n\n";
+    for (const auto& [flag, meaning] : flags) {
+        text += "  " + flag + std::string(width + 2 - flag.size(), ' ') + meaning + "\n";
+    }
+    text += "\nThe host flags override the desktop host's settings file, host.json in the config folder.\n";
+    return text;
+}
+
 bool Main::run(const StartupOptions& options) {
     loadEngine();
     ErrorTrap::setMessageBoxEnabled(!options.app.simulated());

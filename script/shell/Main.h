@@ -42,6 +42,10 @@ public:
     static std::optional<StartupOptions> parseCommandLine(const std::vector<std::string>& arguments,
                                                           std::string* error = nullptr);
 
+    // The synopsis of every flag, the executable's and the desktop host's; with `meanings`, also one
+    // line a flag saying what it does.
+    static std::string usage(bool meanings);
+
     // Runs the sequence up to showing the loading scene; the entry point then runs the frames.
     // False when a step failed (the error trap has it) or a host flag is bad.
     static bool run(const StartupOptions& options);

@@ -1,13 +1,14 @@
 #include "script/level/sim/LevelSimulation.h"
 
 #include "script/level/sim/HintMove.h"
+#include "script/level/sim/LevelTouches.h"
+#include "script/level/sim/ScriptFile.h"
 #include "script/level/sim/SimulationError.h"
 #include "script/level/sim/TurnReport.h"
 
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
 #include "platform/services/FileUtils.h"
-#include "script/board/GridUtil.h"
 #include "script/board/LevelError.h"
 #include "script/board/LevelFile.h"
 #include "script/board/LevelLoader.h"
@@ -15,9 +16,7 @@
 #include "script/level/LevelViewer.h"
 #include "script/shell/GameConfig.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -27,35 +26,18 @@ int boardCellCount()
     return config.getInt("GridColumn") * config.getInt("GridRow");
 }
 
-platform::Vec2 screenPoint(LevelViewer& scene, int index)
-{
-    return scene.convertToWorldSpace(
-        platform::Vec2{static_cast<float>(GridUtil::getPosX(index)), static_cast<float>(GridUtil::getPosY(index))});
-}
-
-bool touchOpen(LevelViewer& scene)
-{
-    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING;
-}
-
-bool ended(LevelViewer& scene)
-{
-    return TurnReport::outcomeOf(scene) != TurnReport::Outcome::Playing;
-}
-
 } // namespace
 
 int LevelSimulation::runScriptFile(const std::string& scriptPath, const SimulationStage::Setup& setup,
                                    std::ostream& out, std::ostream& err)
 {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        err << "vemko: script: cannot read \"" << scriptPath << "\"\n";
+    std::string why;
+    const std::optional<std::string> text = ScriptFile::read(scriptPath, why);
+    if (!text) {
+        err << "vemko: script: cannot read \"" << scriptPath << "\": " << why << "\n";
         return SimulationError::kBadInput;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScriptText(text.str(), setup, out, err);
+    return runScriptText(*text, setup, out, err);
 }
 
 int LevelSimulation::runScriptText(const std::string& scriptText, const SimulationStage::Setup& setup,
@@ -87,7 +69,7 @@ void LevelSimulation::run()
     start();
     printLine(0, false);
     // A level can already be over once it has started (no move even after shuffling).
-    if (ended(scene()))
+    if (LevelTouches::hasEnded(scene()))
         return;
     if (script_.hintPlayer) {
         for (int turn = 1; turn <= script_.maxTurns; ++turn) {
@@ -147,22 +129,18 @@ bool LevelSimulation::playTurn(int turn, int first, int second)
 {
     LevelViewer& level = scene();
     const int movesBefore = level.moveTimes;
-    platform::TouchDispatcher& touches = platform::Director::instance().getTouchDispatcher();
-    touches.touchBegan(screenPoint(level, first));
-    touches.touchMoved(screenPoint(level, second));
-    touches.touchEnded(screenPoint(level, second));
-    platform::Director::instance().drawFrame();
+    LevelTouches::swap(level, first, second);
     settle(("swap " + std::to_string(turn)).c_str());
     // A swap that was taken spends a move before anything else happens.
-    printLine(turn, level.moveTimes == movesBefore && !ended(level));
-    return !ended(level);
+    printLine(turn, level.moveTimes == movesBefore && !LevelTouches::hasEnded(level));
+    return !LevelTouches::hasEnded(level);
 }
 
 void LevelSimulation::settle(const char* after)
 {
     LevelViewer& level = scene();
     const bool settled = platform::Director::instance().runUntil(
-        [this, &level] { return ended(level) || touchOpen(level) || stage_.callbackError(); }, kSettleLimit);
+        [this, &level] { return LevelTouches::isSettled(level) || stage_.callbackError(); }, kSettleLimit);
     if (stage_.callbackError())
         throw SimulationError("the level scene failed after " + std::string(after) + ": " + *stage_.callbackError(),
                               SimulationError::kSceneFailed);

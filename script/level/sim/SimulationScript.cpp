@@ -1,11 +1,9 @@
 #include "script/level/sim/SimulationScript.h"
 
+#include "script/level/sim/ScriptFile.h"
 #include "script/level/sim/SimulationError.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -13,21 +11,20 @@ namespace {
 
 std::string readWhole(const std::string& path, const char* what)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        fail(std::string("cannot read the ") + what + " \"" + path + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string why;
+    std::optional<std::string> text = ScriptFile::read(path, why);
+    if (!text)
+        fail(std::string("cannot read the ") + what + " \"" + path + "\": " + why);
+    return *text;
 }
 
 long long integer(const nlohmann::json& doc, const char* key, long long low, long long high)
 {
-    const nlohmann::json& value = doc.at(key);
-    if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
+    const std::optional<long long> value = ScriptFile::wholeNumber(doc.at(key), low, high);
+    if (!value)
         fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to "
              + std::to_string(high));
-    return value.get<long long>();
+    return *value;
 }
 
 SimulationScript::Swap swapAt(const nlohmann::json& entry, size_t n, int cellCount)
@@ -84,7 +81,11 @@ void readSwaps(const nlohmann::json& doc, SimulationScript& script, int cellCoun
 
 SimulationScript SimulationScript::parse(const std::string& text, int cellCount)
 {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    const std::optional<nlohmann::json> parsed = ScriptFile::parse(text, why);
+    if (!parsed)
+        fail(why);
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object())
         fail("not a JSON object");
     SimulationScript script;

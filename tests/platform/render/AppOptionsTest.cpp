@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto parsed = AppOptions::parse({"--headless", "--size", "720x1280", "--screenshot", "out.png", "--time", "2.5",
-                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json", "--level", "7", "--simulate", "s.json"});
+                                   "--assets", "/a", "--data", "/d", "--seed", "42", "--demo", "--layout", "x.json", "--level", "7", "--simulate", "s.json", "--help"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const AppOptions& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -22,6 +22,11 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.layoutFile, "x.json");
   EXPECT_EQ(o.level, 7);
   EXPECT_EQ(o.simulateScript, "s.json");
+  EXPECT_TRUE(o.help);
+  const auto driven = AppOptions::parse({"--drive", "d.json", "--level", "3"});
+  ASSERT_TRUE(driven.options) << driven.error;
+  EXPECT_EQ(driven.options->driveScript, "d.json");
+  EXPECT_TRUE(driven.options->simulated());
 }
 
 TEST(AppOptionsTest, DefaultsAndWhatRunsSimulated) {
@@ -45,7 +50,9 @@ TEST(AppOptionsTest, BadArgumentsAreNamed) {
                         Case{{"--time", "-1"}, "bad value for --time: -1"}, Case{{"--time", "soon"}, "bad value for --time: soon"},
                         Case{{"--seed", "-3"}, "bad value for --seed: -3"}, Case{{"--screenshot", ""}, "bad value for --screenshot: "},
                         Case{{"--level", "0"}, "bad value for --level: 0"},
-                        Case{{"--fullscreen"}, "unknown argument: --fullscreen"}}) {
+                        Case{{"--fullscreen"}, "unknown argument: --fullscreen"},
+                        Case{{"--drive", "d.json", "--demo"}, "--drive does not go with --demo"},
+                        Case{{"--screenshot", "x.png", "--drive", "d.json"}, "--drive does not go with --screenshot"}}) {
     auto parsed = AppOptions::parse(c.arguments);
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.error, c.error);

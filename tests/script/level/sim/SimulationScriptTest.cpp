@@ -12,7 +12,9 @@ struct BadScript {
 };
 
 const BadScript kBadScripts[] = {
-    {"NotJson", "{\"level\": 1,", "not a JSON object"},
+    {"NotJson", "{\"level\": 1,", "not JSON"},
+    {"NestedTooDeep", R"({"level": 1, "seed": 1, "swaps": [], "x": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+     "nested deeper"},
     {"NotAnObject", "[1, 2]", "not a JSON object"},
     {"NoLevel", R"({"seed": 1, "swaps": []})", "\"level\""},
     {"LevelZero", R"({"level": 0, "seed": 1, "swaps": []})", "\"level\""},
@@ -31,6 +33,9 @@ const BadScript kBadScripts[] = {
     {"LevelFileWithoutTarget", R"({"levelFile": "a.json", "seed": 1, "swaps": []})", "\"targetFile\""},
     {"MissingLevelFile", R"({"levelFile": "/nonexistent/a.json", "targetFile": "/nonexistent/b.json",
                             "seed": 1, "swaps": []})", "cannot read the level file"},
+    // A device would be read without end.
+    {"LevelFileNotARegularFile", R"({"levelFile": "/dev/zero", "targetFile": "/dev/zero", "seed": 1, "swaps": []})",
+     "not a regular file"},
 };
 
 class BadScriptTest : public ::testing::TestWithParam<BadScript> {};

@@ -1,0 +1,53 @@
+#include "app/launch/GameLaunch.h"
+
+#include "engine/ScriptError.h"
+#include "platform/core/Director.h"
+#include "platform/services/FileUtils.h"
+#include "script/level/LevelViewer.h"
+#include "script/shell/GameConfig.h"
+#include "script/shell/Helper.h"
+#include "script/shell/ShellFiles.h"
+
+namespace GameLaunch {
+
+void applyFolders(const platform::AppOptions& options)
+{
+    platform::FileUtils& files = platform::FileUtils::instance();
+    files.setResourceRoot(options.assetsDir.value_or(VEMKO_ASSET_DIR));
+    if (options.dataDir)
+        files.setWritablePath(*options.dataDir);
+}
+
+std::optional<std::string> checkStartLevel(const platform::AppOptions& options)
+{
+    if (!options.level)
+        return std::nullopt;
+    // A tuning document of its own: the game's one is read through search paths not mounted yet.
+    GameConfig packaged(ShellFiles::readPackaged, ShellFiles::readPackaged);
+    int last = 0;
+    try {
+        last = packaged.getInt("TotalLevelCount");
+    } catch (const ScriptError& e) {
+        return std::string("--level: ") + e.what();
+    }
+    if (*options.level <= last)
+        return std::nullopt;
+    return "--level " + std::to_string(*options.level) + ": there is no such level; the game has levels 1 to "
+           + std::to_string(last);
+}
+
+bool startGame(const StartupOptions& startup)
+{
+    StartupOptions withSize = startup;
+    withSize.windowSize = platform::Director::instance().getWinSize();
+    Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
+    if (const std::optional<int> level = startup.app.level) {
+        withSize.enterFirstScene = [number = *level] {
+            Helper::cacheMapResources();
+            Helper::enterGameScene(number);
+        };
+    }
+    return Main::run(withSize);
+}
+
+} // namespace GameLaunch
