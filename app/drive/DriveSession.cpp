@@ -39,13 +39,16 @@ DriveSession::DriveSession(const StartupOptions& startup)
                                        static_cast<float>(renderer_->getHeight())});
     if (!GameLaunch::startGame(startup)) {
         const std::vector<std::string> errors = takeNewErrors();
+        // No destructor runs for a session that was never made.
+        tearDown();
         throw DriveError("the game did not start" + (errors.empty() ? std::string() : ": " + errors.front()));
     }
 }
 
-DriveSession::~DriveSession()
+DriveSession::~DriveSession() { tearDown(); }
+
+void DriveSession::tearDown()
 {
-    platform::Director::instance().reset();
     forgetEarlierRun();
     renderer_.reset();
     XLog::setSink({});

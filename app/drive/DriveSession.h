@@ -34,6 +34,7 @@ public:
 
 private:
     static void forgetEarlierRun();
+    void tearDown();
 
     std::unique_ptr<platform::Renderer> renderer_;
     std::vector<std::string> seenErrors_;
