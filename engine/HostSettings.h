@@ -14,7 +14,7 @@ public:
     static HostSettings& instance();
 
     bool networkConnected = true;
-    bool billingSupported = false;
+    bool billingSupported = true;
     bool encryptSave = true;
 
     // $XDG_CONFIG_HOME/vemko/host.json, else ~/.config/vemko/host.json; nothing without either.

@@ -11,6 +11,9 @@ std::unique_ptr<FileAccesser>& current() {
     return store;
 }
 
+int openGroups = 0;
+bool writeDue = false;
+
 } // namespace
 
 void UserDefault::load(const std::string& writablePath) {
@@ -32,4 +35,26 @@ void UserDefault::setKeyValue(const std::string& key, const std::optional<nlohma
     store().setKeyValue(key, value);
 }
 
-void UserDefault::flush() { store().flush(); }
+void UserDefault::flush() {
+    if (openGroups > 0) {
+        writeDue = true;
+        return;
+    }
+    store().flush();
+}
+
+UserDefault::FlushGroup::FlushGroup() { ++openGroups; }
+
+UserDefault::FlushGroup::~FlushGroup() {
+    if (open_) --openGroups;
+}
+
+void UserDefault::FlushGroup::commit() {
+    if (!open_) return;
+    open_ = false;
+    --openGroups;
+    if (openGroups == 0 && writeDue) {
+        writeDue = false;
+        store().flush();
+    }
+}

@@ -18,4 +18,19 @@ public:
     static nlohmann::json getKeyValue(const std::string& key, const nlohmann::json& fallback = nullptr);
     static void setKeyValue(const std::string& key, const std::optional<nlohmann::json>& value);
     static void flush();
+
+    // Changes that must reach the file together: while a group is open, flush only notes that a
+    // write is due, and commit writes once. A group left without commit (an error on the way)
+    // writes nothing; the next flush writes what is in memory.
+    class FlushGroup {
+    public:
+        FlushGroup();
+        ~FlushGroup();
+        FlushGroup(const FlushGroup&) = delete;
+        FlushGroup& operator=(const FlushGroup&) = delete;
+        void commit();
+
+    private:
+        bool open_ = true;
+    };
 };

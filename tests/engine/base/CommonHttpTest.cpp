@@ -1,7 +1,7 @@
 #include "engine/CommonHttp.h"
 #include "engine/HostSettings.h"
-#include "LocalHttpServer.h"
 #include "platform/services/HttpClient.h"
+#include "tools/testserver/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,20 @@ struct Outcome {
     std::optional<int> failure;
 };
 
+// "/status/N" answers N with an empty body, "/slow" two seconds late, anything else 200 "ok".
+testserver::Reply byPath(const testserver::Request& request) {
+    if (request.path.starts_with("/status/")) return testserver::Reply::text("", std::stoi(request.path.substr(8)));
+    testserver::Reply reply = testserver::Reply::text("ok");
+    if (request.path == "/slow") reply.delaySeconds = 2;
+    return reply;
+}
+
 class Http : public ::testing::Test {
 protected:
-    void SetUp() override { saved = HostSettings::instance(); }
+    void SetUp() override {
+        saved = HostSettings::instance();
+        server.handleAll(byPath);
+    }
     void TearDown() override {
         HostSettings::instance() = saved;
         Common::setNetworkTimeout(5, 10);
@@ -48,7 +59,7 @@ protected:
         return outcome;
     }
 
-    LocalHttpServer server;
+    testserver::TestServer server;
     HostSettings saved;
 };
 
@@ -58,10 +69,10 @@ TEST_F(Http, BodyMakesAPostAndNoBodyAGet) {
     EXPECT_EQ(send(server.url("/c"), std::string("info=x")).status, 200);
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_TRUE(requests[0].starts_with("POST /a "));
-    EXPECT_NE(requests[0].find("Content-Length: 0"), std::string::npos);
-    EXPECT_TRUE(requests[1].starts_with("GET /b "));
-    EXPECT_TRUE(requests[2].ends_with("\r\n\r\ninfo=x"));
+    EXPECT_EQ(requests[0].method + " " + requests[0].target, "POST /a");
+    EXPECT_EQ(requests[0].header("Content-Length"), "0");
+    EXPECT_EQ(requests[1].method + " " + requests[1].target, "GET /b");
+    EXPECT_EQ(requests[2].body, "info=x");
 }
 
 TEST_F(Http, StatusDecidesSuccessOrFailure) {
@@ -85,9 +96,9 @@ TEST_F(Http, NotReadResponseLeavesTheBodyOut) {
 
 TEST_F(Http, HeaderLinesHaveNoSpaceAfterTheColon) {
     send(server.url("/h"), std::string("x"), {{"Content-Type", "text/plain"}, {"X-One", "1"}});
-    const auto request = server.requests().at(0);
-    EXPECT_NE(request.find("\r\nContent-Type:text/plain\r\n"), std::string::npos) << request;
-    EXPECT_LT(request.find("Content-Type:"), request.find("X-One:1"));
+    const std::string headers = server.requests().at(0).headers;
+    EXPECT_NE(headers.find("\r\nContent-Type:text/plain\r\n"), std::string::npos) << headers;
+    EXPECT_LT(headers.find("Content-Type:"), headers.find("X-One:1"));
 }
 
 TEST_F(Http, HeaderWithALineBreakIsRefused) {
@@ -115,8 +126,7 @@ TEST_F(Http, BlockingPostHandsOverTheBody) {
     std::string received = "unset";
     Common::postData2(server.url("/p"), "hello", [&](const std::string& body) { received = body; });
     EXPECT_EQ(received, "ok");
-    const auto request = server.requests().at(0);
-    EXPECT_NE(request.find("content-type:text/plain"), std::string::npos);
+    EXPECT_NE(server.requests().at(0).headers.find("content-type:text/plain"), std::string::npos);
     Common::postData2("http://127.0.0.1:1/", "x", [&](const std::string& body) { received = body; });
     EXPECT_EQ(received, "");
 }

@@ -2,10 +2,15 @@
 
 #include "platform/core/Director.h"
 
-#include "LocalHttpServer.h"
+#include "tools/testserver/TestServer.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -19,26 +24,29 @@ using platform::HttpResponse;
 namespace {
 
 // Routes of the test server; anything else echoes the method and the body.
-LocalHttpServer::Reply echo(const LocalHttpServer::Request& request)
+testserver::Reply echo(const testserver::Request& request)
 {
-    LocalHttpServer::Reply reply;
+    using testserver::Reply;
     const std::string& path = request.path;
     if (path == "/missing" || path == "/error") {
-        reply.status = path == "/missing" ? 404 : 500;
-        reply.body = path == "/missing" ? "no such page" : "broken";
-    } else if (path == "/empty") {
-        reply.status = 204;
-    } else if (path == "/big" || path == "/big-unsized") {
-        reply.body = std::string(100000, 'b');
-        reply.sendLength = path == "/big";
-    } else if (path == "/moved" || path == "/to-file") {
-        reply.status = 302;
-        reply.location = path == "/moved" ? "/hello" : "file:///etc/passwd";
-    } else if (path == "/hang") {
-        reply.hang = true;
-    } else {
-        reply.body = request.method + " " + request.body;
+        return path == "/missing" ? Reply::text("no such page", 404) : Reply::text("broken", 500);
     }
+    if (path == "/empty") {
+        return Reply::text("", 204);
+    }
+    if (path == "/big" || path == "/big-unsized") {
+        Reply reply = Reply::text(std::string(100000, 'b'));
+        reply.sendLength = path == "/big";
+        return reply;
+    }
+    if (path == "/moved" || path == "/to-file") {
+        return Reply::redirect(path == "/moved" ? "/hello" : "file:///etc/passwd");
+    }
+    if (path == "/hang") {
+        return Reply::hang();
+    }
+    Reply reply = Reply::text(request.method + " " + request.body);
+    reply.headers.emplace_back("X-Test", "yes");
     return reply;
 }
 
@@ -65,6 +73,8 @@ private:
 
 class HttpClientTest : public testing::Test {
 protected:
+    HttpClientTest() { server.handleAll(echo); }
+
     // Sends the request and pumps until its completion arrives (or a generous limit passes).
     std::optional<HttpResponse> run(HttpRequest request)
     {
@@ -99,7 +109,7 @@ protected:
         return request;
     }
 
-    LocalHttpServer server{echo};
+    testserver::TestServer server;
     HttpClient client;
 };
 
