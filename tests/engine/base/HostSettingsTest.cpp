@@ -16,13 +16,13 @@ struct FlagCase {
 
 TEST(HostSettingsFlags, OverrideEachSetting) {
     const FlagCase cases[] = {
-        {{}, true, true, false, true},
-        {{"--network", "off"}, true, false, false, true},
-        {{"--billing", "on", "--encrypt-save", "off"}, true, true, true, false},
-        {{"--seed", "7", "--network", "off", "--assets", "x"}, true, false, false, true},
-        {{"--network"}, false, true, false, true},
-        {{"--billing", "yes"}, false, true, false, true},
-        {{"--network", "off", "--billing", "maybe"}, false, true, false, true},
+        {{}, true, true, true, true},
+        {{"--network", "off"}, true, false, true, true},
+        {{"--billing", "off", "--encrypt-save", "off"}, true, true, false, false},
+        {{"--seed", "7", "--network", "off", "--assets", "x"}, true, false, true, true},
+        {{"--network"}, false, true, true, true},
+        {{"--billing", "no"}, false, true, true, true},
+        {{"--network", "off", "--billing", "maybe"}, false, true, true, true},
     };
     for (const auto& c : cases) {
         HostSettings settings;
@@ -41,10 +41,10 @@ TEST(HostSettingsFile, ReadsKnownKeysAndRefusesBadText) {
     EXPECT_TRUE(settings.loadFile(dir.path + "missing.json"));
     EXPECT_TRUE(settings.networkConnected);
 
-    dir.write("host.json", R"({"network": false, "billing": true, "encryptSave": "no"})");
+    dir.write("host.json", R"({"network": false, "billing": false, "encryptSave": "no"})");
     EXPECT_TRUE(settings.loadFile(dir.path + "host.json"));
     EXPECT_FALSE(settings.networkConnected);
-    EXPECT_TRUE(settings.billingSupported);
+    EXPECT_FALSE(settings.billingSupported);
     EXPECT_TRUE(settings.encryptSave);  // a non-boolean value changes nothing
 
     dir.write("bad.json", "{network");
