@@ -1,6 +1,5 @@
 #include "iap/Iap.h"
 
-#include "engine/HostSettings.h"
 #include "engine/UserDefault.h"
 #include "engine/XLog.h"
 #include "platform/services/FileUtils.h"
@@ -8,10 +7,9 @@
 #include "script/shell/DataHelper.h"
 #include "script/shell/Helper.h"
 #include "social/SocialTestConfig.h"
+#include "tests/support/GameTestContext.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,23 +45,15 @@ std::string record(const std::string& orderId, const std::string& sku = "vemko.c
 class Store : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedHost = HostSettings::instance();
-        HostSettings::instance().encryptSave = false;
-        dir = std::filesystem::temp_directory_path() /
-              ("vemko-iap-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = context.writablePath();
         std::filesystem::create_directories(dir / "packaged" / "hd");
         std::ofstream(dir / "packaged" / "hd" / "gameconfig.json")
             << R"({"buyCoinCount": {"a": {"sku": "vemko.coins.small", "count": 120},
                                     "b": {"sku": "vemko.coins.bag", "count": 800}}})";
         writeTestAnswers(R"({})");
         auto& files = platform::FileUtils::instance();
-        savedRoot = files.getResourceRoot();
-        savedPaths = files.getSearchPaths();
         files.setResourceRoot((dir / "packaged").string());
         files.setSearchPaths({"hd"});
-        files.setWritablePath((dir / "data").string());
         XLog::setSink([](const std::string&) {});
         startGame();
     }
@@ -72,11 +62,6 @@ protected:
         Iap::reset();
         SocialTestConfig::reset();
         XLog::setSink({});
-        HostSettings::instance() = savedHost;
-        auto& files = platform::FileUtils::instance();
-        files.setResourceRoot(savedRoot);
-        files.setSearchPaths(savedPaths);
-        std::filesystem::remove_all(dir);
     }
 
     void writeTestAnswers(const std::string& text) {
@@ -86,7 +71,7 @@ protected:
 
     // A start of the game over the save file as it is on disk.
     void startGame() {
-        UserDefault::load(platform::FileUtils::instance().getWritablePath());
+        context.restartStore();
         Iap::reset();
         store = std::make_shared<FakeStore>();
         Iap::setHost(store);
@@ -109,13 +94,13 @@ protected:
     }
 
     std::string savedBytes() const {
-        std::ifstream in(dir / "data" / UserDefault::FILE_NAME, std::ios::binary);
+        std::ifstream in(dir / UserDefault::FILE_NAME, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     // The game is killed: only what was written survives, and the game starts over it.
     void killAndRestartFrom(const std::string& bytes) {
-        std::ofstream(dir / "data" / UserDefault::FILE_NAME, std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(dir / UserDefault::FILE_NAME, std::ios::binary | std::ios::trunc) << bytes;
         credits.clear();
         startGame();
     }
@@ -126,15 +111,13 @@ protected:
         bool silent;
     };
 
+    GameTestContext context;
     std::filesystem::path dir;
     std::shared_ptr<FakeStore> store;
     std::vector<Credit> credits;
     std::vector<std::pair<std::string, std::string>> failures;
     std::function<void()> onCredit;
     bool throwInShop = false;
-    HostSettings savedHost;
-    std::string savedRoot;
-    std::vector<std::string> savedPaths;
 };
 
 TEST_F(Store, APurchaseIsCreditedOnceThenConsumed) {
@@ -188,7 +171,7 @@ TEST_F(Store, APurchaseAnswerAndAnInventoryInEitherOrderCreditOnce) {
         {[] { androidQueryInventorySuccess("[" + record("GPA.7") + "]"); }, [] { androidPurchaseSuccess(record("GPA.7")); }},
     };
     for (const auto& answers : orders) {
-        std::filesystem::remove(dir / "data" / UserDefault::FILE_NAME);
+        std::filesystem::remove(dir / UserDefault::FILE_NAME);
         killAndRestartFrom("");
         for (const auto& answer : answers) answer();
         EXPECT_EQ(credits.size(), 1u);
@@ -302,7 +285,7 @@ TEST_F(Store, TheDesktopSimulatesPurchasesFromItsTestAnswers) {
 
 TEST_F(Store, ADownloadedPackageCannotChangeTheTestAnswers) {
     writeTestAnswers(R"({"PurchaseItemSuccess": 2})");
-    const std::filesystem::path package = dir / "data" / "0123456789abcdef0123456789abcdef";
+    const std::filesystem::path package = dir / "0123456789abcdef0123456789abcdef";
     std::filesystem::create_directories(package / "hd");
     std::ofstream(package / "hd" / "socialtest.json") << R"({"PurchaseItemSuccess": 3})";
     ASSERT_TRUE(Helper::addSearchPath(package.string() + "/", true));

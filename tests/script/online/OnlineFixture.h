@@ -13,11 +13,10 @@
 #include "script/online/ServerUrl.h"
 #include "script/online/UserReport.h"
 #include "script/shell/Helper.h"
+#include "tests/support/GameTestContext.h"
 #include "tools/testserver/TestServer.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,30 +26,17 @@
 #include <thread>
 #include <vector>
 
-// The online services against a real local server: all three servers' hosts name it, the network
-// is on, the save store is a fresh plain one in a folder of the test's own, and the online clock
-// stands still unless the test moves it. Log lines are kept.
+// The online services against a real local server, in the services' test context: all three
+// servers' hosts name the server, the network is on, and the online clock stands still unless the
+// test moves it. Log lines are kept.
 class OnlineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedHost = HostSettings::instance();
         HostSettings::instance().networkConnected = true;
-        HostSettings::instance().encryptSave = false;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir = std::filesystem::temp_directory_path() / ("vemko-online-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        auto& files = platform::FileUtils::instance();
-        savedPaths = files.getSearchPaths();
-        savedRoot = files.getResourceRoot();
-        files.setResourceRoot(std::string(VEMKO_SOURCE_DIR) + "/assets/hd");
-        files.setWritablePath(dir.string() + "/");
-        UserDefault::load(files.getWritablePath());
+        dir = context.writablePath();
         ServerUrl::setHostLookup([this](const std::string&) { return std::optional<std::string>(server.host()); });
         OnlineClock::set([this] { return now; });
-        Helper::reset();
         UserReport::reset();
         AdUtil::reset();
         AssetManager::reset();
@@ -65,9 +51,6 @@ protected:
         Common::setNetworkTimeout(5, 10);
         UserReport::reset();
         HostSettings::instance() = savedHost;
-        platform::FileUtils::instance().setSearchPaths(savedPaths);
-        platform::FileUtils::instance().setResourceRoot(savedRoot);
-        std::filesystem::remove_all(dir);
     }
 
     // Runs the HTTP completions until done() holds; false when it never does.
@@ -87,7 +70,7 @@ protected:
     // A new store over the same folder: what the next start of the game reads.
     void restart() {
         settle();
-        UserDefault::load(platform::FileUtils::instance().getWritablePath());
+        context.restartStore();
         UserReport::reset();
         AdUtil::reset();
         AssetManager::reset();
@@ -109,11 +92,10 @@ protected:
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
+    GameTestContext context;
     testserver::TestServer server;
     std::filesystem::path dir;
     double now = 1'000'000;
     std::vector<std::string> logLines;
     HostSettings savedHost;
-    std::vector<std::string> savedPaths;
-    std::string savedRoot;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/HostSettings.h"
 #include "platform/services/Crypto.h"
+#include "platform/services/FileUtils.h"
 #include "platform/services/HttpClient.h"
 #include "script/online/AssetManager.h"
 #include "script/online/ServerUrl.h"
@@ -65,7 +66,7 @@ protected:
 TEST_F(PackagedLevel, ALevelFromAPackagePlays) {
     LevelText level = plainLevel();
     level.moves = 7;
-    const std::string zip = (writable / "built.zip").string();
+    const std::string zip = context->writablePath() + "built.zip";
     {
         ZipBuilder builder(zip);
         builder.file("leveldata/" + LevelFile::fileName(1), levelJson(level));
@@ -79,7 +80,7 @@ TEST_F(PackagedLevel, ALevelFromAPackagePlays) {
     drag(12, 21);
     ASSERT_TRUE(runUntilPlayable(10));
     EXPECT_EQ(scene.moveTimes, 6);
-    EXPECT_GT(scene.scorebar.getScore(), 0);
+    EXPECT_GT(scene.features.hud.scoreBar().getScore(), 0);
 }
 
 }  // namespace
