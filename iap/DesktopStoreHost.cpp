@@ -1,4 +1,4 @@
-#include "iap/StoreHost.h"
+#include "iap/DesktopStoreHost.h"
 
 #include "engine/CommonHost.h"
 #include "iap/Iap.h"

@@ -4,6 +4,7 @@
 #include "engine/CommonTime.h"
 #include "engine/UserDefault.h"
 #include "engine/XLog.h"
+#include "iap/DesktopStoreHost.h"
 #include "platform/services/Json.h"
 #include "script/shell/DataHelper.h"
 #include "script/shell/GameConfig.h"
