@@ -62,6 +62,18 @@ platform::SpriteBatchNodePtr XBatchAnimationLoader::load(const std::string& setF
     return batch;
 }
 
+platform::AnimationSpritePtr XBatchAnimationLoader::createSprite(const std::string& setFile, const std::string& name,
+                                                                 bool loop, bool autorun)
+{
+    load(setFile);
+    platform::AnimationSpritePtr sprite = platform::AnimationSprite::create();
+    const std::optional<AnimationInfo> info = getAnimationInfoByName(name);
+    if (!info || !sprite->setAnimation(name, loop, autorun))
+        throw std::runtime_error(setFile + " has no animation named " + name);
+    // The sprite takes the animation's display size, which the load set to the authored size.
+    return sprite;
+}
+
 std::optional<XBatchAnimationLoader::AnimationInfo> XBatchAnimationLoader::getAnimationInfoByName(
     const std::string& name) const
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/AnimationSprite.h"
 #include "platform/render/SpriteBatchNode.h"
 
 // Loads frame-animation sets (".a2" and single-animation ".json") once, registers
@@ -27,6 +28,11 @@ public:
     // such a set is read again at the next load.
     platform::SpriteBatchNodePtr load(const std::string& setFile, platform::SpriteBatchNodePtr batch = nullptr,
                                       bool force = false);
+    // A sprite set to the named animation of the set (loaded first when needed), with the loop and
+    // autorun flags, shown at the animation's authored size. Throws std::runtime_error as load
+    // does, and when the set has no animation of that name.
+    platform::AnimationSpritePtr createSprite(const std::string& setFile, const std::string& name, bool loop,
+                                              bool autorun);
     std::optional<AnimationInfo> getAnimationInfoByName(const std::string& name) const;
     void changeAnimationFPS(const std::string& name, double fps);
     void unload(const std::string& setFile);

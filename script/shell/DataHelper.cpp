@@ -96,6 +96,11 @@ int DataHelper::getChartboosterCount(const std::string& name) {
 void DataHelper::setChartboosterCount(const std::string& name, int count) {
     setAndFlush("chartbooster_count_" + name, count);
 }
+void DataHelper::buyChartbooster(const std::string& name, int count, int cost) {
+    UserDefault::setKeyValue("chartbooster_count_" + name, count);
+    changeCoin(-cost);
+    UserDefault::flush();
+}
 int DataHelper::getChartboosterUsedCount(const std::string& name) {
     return intValue("chartbooster_used_count_" + name, 0);
 }

@@ -44,6 +44,9 @@ public:
 
     static int getChartboosterCount(const std::string& name);
     static void setChartboosterCount(const std::string& name, int count);  // flushes
+    // A bought pack: the new owned count and the price taken from the coins in one write of the
+    // save file, so that a crash cannot keep one without the other.
+    static void buyChartbooster(const std::string& name, int count, int cost);  // flushes
     static int getChartboosterUsedCount(const std::string& name);
     static void setChartboosterUsedCount(const std::string& name, int count);
 

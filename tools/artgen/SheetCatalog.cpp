@@ -42,13 +42,42 @@ void addBoosterIcons(Frames& f) {
          }},
     };
     for (const Icon& i : icons) add(f, i.name, 140, 140, i.draw);
-    for (int i = 1; i <= 5; ++i) {
-        add(f, "zhongcx" + std::to_string(i) + ".png", 150, 150, [i](cairo_t* cr, double w, double h) {
-            static const Color tones[5] = {U::Palette::kBlue, U::Palette::kOrange, U::Palette::kGreen, U::Palette::kRed,
-                                           U::Palette::kPurple};
-            U::ring(cr, w, h, tones[i - 1], w * 0.06);
+    // The use banner's pictures: the in-level booster's icon, larger, on a lit disc in a ring.
+    struct Banner { int number; int icon; Color tone; };
+    const Banner banners[] = {{1, 3, U::Palette::kBlue}, {2, 0, U::Palette::kOrange}, {3, 1, U::Palette::kGreen},
+                              {4, 2, U::Palette::kRed}, {5, 4, U::Palette::kPurple}};
+    for (const Banner& b : banners) {
+        const DrawFn icon = icons[b.icon].draw;
+        const Color tone = b.tone;
+        add(f, "zhongcx" + std::to_string(b.number) + ".png", 220, 220, [icon, tone](cairo_t* cr, double w, double h) {
+            Painter::glow(cr, w / 2, h / 2, w * 0.5, tone.withAlpha(0.55));
+            cairo_arc(cr, w / 2, h / 2, w * 0.4, 0, 6.2832);
+            Painter::fillGlossy(cr, tone.lighter(0.55), w / 2, h / 2, w * 0.4, w * 0.03);
+            U::ring(cr, w, h, U::Palette::kGold, w * 0.05);
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.18, h * 0.18);
+            icon(cr, w * 0.64, h * 0.64);
+            cairo_restore(cr);
         });
     }
+    // The banner's strip across the screen: a band that fades out at its top and bottom edges.
+    add(f, "booster_banner.png", 1080, 240, [](cairo_t* cr, double w, double h) {
+        cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, 0, h);
+        const Color c = Color::hex(0x4527A0);
+        cairo_pattern_add_color_stop_rgba(band, 0, c.r, c.g, c.b, 0);
+        cairo_pattern_add_color_stop_rgba(band, 0.25, c.r, c.g, c.b, 0.78);
+        cairo_pattern_add_color_stop_rgba(band, 0.75, c.r, c.g, c.b, 0.78);
+        cairo_pattern_add_color_stop_rgba(band, 1, c.r, c.g, c.b, 0);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source(cr, band);
+        cairo_fill(cr);
+        cairo_pattern_destroy(band);
+        for (double y : {h * 0.22, h * 0.78}) {
+            cairo_rectangle(cr, 0, y - h * 0.012, w, h * 0.024);
+            Painter::setColor(cr, U::Palette::kGold.withAlpha(0.9));
+            cairo_fill(cr);
+        }
+    });
 }
 
 Frames uiNew1() {

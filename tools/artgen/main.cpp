@@ -1,6 +1,7 @@
 // Asset generator: one sub-command per output group, so the build can run them in parallel.
 #include "tools/artgen/AnimationCatalog.h"
 #include "tools/artgen/AnimationSetWriter.h"
+#include "tools/artgen/BoardArt.h"
 #include "tools/artgen/ContactSheet.h"
 #include "tools/artgen/FontBaker.h"
 #include "tools/artgen/OutputFile.h"
@@ -19,7 +20,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: vemko_artgen sheet BASE OUTDIR | animset FILE OUTDIR | fonts OUTDIR | sounds OUTDIR |\n"
-                 "       music OUTDIR | particles OUTDIR | white OUTDIR | players OUTFILE | contact ASSETDIR OUTPNG\n");
+                 "       music OUTDIR | particles OUTDIR | white OUTDIR | streak OUTDIR | players OUTFILE | contact ASSETDIR OUTPNG\n");
     return 2;
 }
 
@@ -53,6 +54,12 @@ int run(int argc, char** argv) {
             cairo_paint(cr);
         });
         artgen::OutputFile::writePng(std::filesystem::path(argv[2]) / "white.png", white.surface());
+        return 0;
+    }
+    if (command == "streak") {
+        // The sweep streak's texture, loaded by file name as a texture of its own.
+        artgen::Frame streak("streakCol.png", 64, 64, [](cairo_t* cr, double w, double h) { artgen::BoardArt::streak(cr, w, h); });
+        artgen::OutputFile::writePng(std::filesystem::path(argv[2]) / "streakCol.png", streak.surface());
         return 0;
     }
     if (command == "players") return artgen::PlayerCatalog::write(argv[2]), 0;
