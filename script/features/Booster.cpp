@@ -34,9 +34,8 @@ platform::SpritePtr background(Button& button)
 std::shared_ptr<Booster> Booster::create(float x, float y, const platform::NodePtr& parent,
                                          const std::string& holderName)
 {
-    const ButtonPtr sample = layoutSample<Button>(SAMPLE_BUTTON);
+    const ButtonPtr sample = detachedSample(SAMPLE_BUTTON);
     sample->setVisible(false);
-    sample->removeFromParent(false);
     ButtonPtr button = Button::clone(*sample, holderName);
     button->setVisible(true);
     auto booster = std::make_shared<Booster>(button);

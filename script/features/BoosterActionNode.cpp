@@ -43,6 +43,7 @@ platform::ParticleSystemPtr BoosterActionNode::particle()
 void BoosterActionNode::showUseBoosterAction(const std::string& name, int index, std::function<void(int)> then)
 {
     const platform::NodePtr layer = host_.uiLayer();
+    ShieldLayer::init();
     ShieldLayer::addShieldLayer(layer);
     if (auto frame = framePool_.find(name); frame != framePool_.end())
         actionPlayer_->setSpriteFrame(frame->second);

@@ -34,6 +34,8 @@ public:
     void removeLightAnimation(int cell);
     void resetBooster();
 
+    // Whether the bar was made (a screen without its pictures has none).
+    bool isBuilt() const { return toolbar_ != nullptr; }
     ToolBar& toolbar() { return *toolbar_; }
     BoosterTouchController& controller() { return *controller_; }
     BoosterEffects& effects() { return *effects_; }

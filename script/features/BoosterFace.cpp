@@ -8,18 +8,19 @@
 #include "script/features/ChartBoosterUtil.h"
 #include "script/shell/DataHelper.h"
 
-template <class Kind>
-std::shared_ptr<Kind> layoutSample(const std::string& name)
-{
-    auto node = std::dynamic_pointer_cast<Kind>(ObjectCreator::instance().getObjectByName(name));
-    if (!node)
-        throw ScriptError("booster button: the layout has no object \"" + name + "\" of the right kind");
-    return node;
-}
+#include <map>
 
-template std::shared_ptr<platform::Node> layoutSample<platform::Node>(const std::string&);
-template std::shared_ptr<platform::Sprite> layoutSample<platform::Sprite>(const std::string&);
-template std::shared_ptr<StrokeTTFFont> layoutSample<StrokeTTFFont>(const std::string&);
+ButtonPtr detachedSample(const std::string& name)
+{
+    static std::map<std::string, ButtonPtr> kept;
+    ButtonPtr& sample = kept[name];
+    if (auto fresh = std::dynamic_pointer_cast<Button>(ObjectCreator::instance().getObjectByName(name)))
+        sample = fresh;
+    if (!sample)
+        throw ScriptError("booster: the layout has no button \"" + name + "\"");
+    sample->removeFromParent(false);
+    return sample;
+}
 
 BoosterFace::BoosterFace(platform::Node& button, const Samples& samples)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ScriptError.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ObjectCreator.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
@@ -49,6 +52,16 @@ private:
     StrokeTTFFontPtr countLabel_;
 };
 
+// A screen's sample button, taken out of its layout parent: it stays alive for the copies made
+// later (the last layout built with that name wins).
+ButtonPtr detachedSample(const std::string& name);
+
 // A layout object by name, of the wanted kind; a ScriptError naming it when the pool lacks it.
 template <class Kind>
-std::shared_ptr<Kind> layoutSample(const std::string& name);
+std::shared_ptr<Kind> layoutSample(const std::string& name)
+{
+    auto node = std::dynamic_pointer_cast<Kind>(ObjectCreator::instance().getObjectByName(name));
+    if (!node)
+        throw ScriptError("booster: the layout has no object \"" + name + "\" of the right kind");
+    return node;
+}

@@ -22,8 +22,7 @@ std::shared_ptr<GameBooster> GameBooster::create(const std::string& holderName, 
                                                  platform::Node& parent, BoosterHost& host,
                                                  BoosterTouchController& controller)
 {
-    const ButtonPtr sample = layoutSample<Button>(SAMPLE_BUTTON);
-    sample->removeFromParent(false);
+    const ButtonPtr sample = detachedSample(SAMPLE_BUTTON);
     ButtonPtr button = Button::clone(*sample, holderName);
     auto booster = std::make_shared<GameBooster>(button, host, controller);
     booster->holderName_ = holderName;

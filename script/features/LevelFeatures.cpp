@@ -3,6 +3,7 @@
 void LevelFeatures::build(Hosts hosts)
 {
     hud.build(hosts.screen);
+    boosters.build(hosts.boosters, hosts.preLevelBoosters);
 }
 
 void LevelFeatures::startLevel(const LevelStart& start)

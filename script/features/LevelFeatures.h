@@ -7,13 +7,15 @@
 #include "script/features/LevelServices.h"
 #include "script/features/SettingPanel.h"
 
+class BoosterHost;
 class LevelScreen;
 class LevelTarget;
+class PreLevelBoosterHost;
 
 // The features around the board, one member each. The level scene holds one LevelFeatures for
 // its whole life and drives it in two steps:
-// - build(hosts), once, when the scene is built and its layout exists: each feature adopts its
-//   layout objects and keeps the hosts it needs.
+// - build(hosts), once, when the scene is built and its layout, board geometry and effect pools
+//   exist: each feature adopts its layout objects and keeps the hosts it needs.
 // - startLevel(start), at every start of play after the level files are loaded: each feature
 //   goes back to its state at the start of a level.
 // Between the two the scene calls the features by member (features.hud.updateScore(...)), and a
@@ -27,6 +29,8 @@ class LevelFeatures {
 public:
     struct Hosts {
         LevelScreen& screen;
+        BoosterHost& boosters;
+        PreLevelBoosterHost& preLevelBoosters;
     };
     struct LevelStart {
         int level;
@@ -39,7 +43,7 @@ public:
     void startLevel(const LevelStart& start);
 
     HeadUpDisplay hud;       // score gauge, target slots, labels
-    BoosterBar boosters;     // in-level booster bar and placement
+    BoosterBar boosters;     // in-level booster bar, placement and effects; pre-level boosters
     LevelDialogs dialogs;    // last-chance offers, failed and complete dialogs
     EndCartoon mascot;       // the mascot and the end-of-level animations
     SettingPanel settings;   // settings panel

@@ -78,6 +78,14 @@ void EffectPool::reset(Entry& entry, const Animation& animation)
     animation->setAnimation(entry.animation, false, false);
 }
 
+EffectPool::Animation EffectPool::takeForGood(List list)
+{
+    Entry& entry = lists_[index(list)];
+    Animation animation = make(entry);
+    --entry.made;  // counts the pool's own only
+    return animation;
+}
+
 EffectPool::Animation EffectPool::get(List list)
 {
     Entry& entry = lists_[index(list)];

@@ -43,6 +43,9 @@ public:
     void recycle(List list, const Animation& animation);
     // Every lent animation back, its end callback dropped (the board is being emptied).
     void recycleLent();
+    // One animation of the list's kind and size that stays out of the pool for good: never lent,
+    // never given back (the square booster keeps its own).
+    Animation takeForGood(List list);
 
     // Places the animation and runs it once; onEnd runs when it ends, or on the next frame when
     // the animation is missing, so that a caller waiting for the end never waits for ever.

@@ -1,5 +1,6 @@
 #include "script/level/LevelViewer.h"
 
+#include "engine/ErrorTrap.h"
 #include "engine/EventCenter.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/LayoutMarks.h"
@@ -149,7 +150,6 @@ void LevelViewer::build()
 {
     tuning = LevelTuning::fromGameConfig();
     buildScreen();
-    features.build({*this});
     setTouchEnable(true, [weak = std::weak_ptr<LevelViewer>(std::static_pointer_cast<LevelViewer>(shared_from_this()))](
                              TouchEvent event, float x, float y) {
         auto self = weak.lock();
@@ -198,6 +198,9 @@ void LevelViewer::build()
 
     gingerClimbTime = animationDuration(std::to_string(ChessList[0]) + "-2");
     mouseMoveTime = animationDuration(std::to_string(CHESSID_MOUSE_MOVE));
+    // The boosters size their effects by the cells and take one from the effect pool.
+    boosterHost_ = std::make_unique<SceneBoosterHost>(*this);
+    features.build({*this, *boosterHost_, *boosterHost_});
     registerEvents();
     resetMatch5Coin();
 }
@@ -318,7 +321,8 @@ bool LevelViewer::clickLevelJump(const std::string& button)
 void LevelViewer::onNodeEnter()
 {
     features.services.report("EnterGameScene", "");
-    features.boosters.initBooster(level);
+    // A booster picture missing from the sheets is trapped and reported; the level still starts.
+    ErrorTrap::run([this] { features.boosters.initBooster(level); });
     playLevel();
     Helper::playBackgroundMusic(MUSIC_GAMEBACKGROUND);
 }

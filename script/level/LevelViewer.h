@@ -6,6 +6,7 @@
 #include "script/level/LevelConstants.h"
 #include "script/level/LevelTuning.h"
 #include "script/level/ObstacleViews.h"
+#include "script/level/SceneBoosterHost.h"
 #include "script/level/play/LevelPlay.h"
 #include "script/level/play/LevelPlayHost.h"
 #include "script/level/BounceStar.h"
@@ -160,6 +161,7 @@ public:
     std::unique_ptr<LevelLoader> levelLoader;
     std::unique_ptr<GridController> controller;
     std::unique_ptr<LevelPlay> play_;
+    std::unique_ptr<SceneBoosterHost> boosterHost_;
 
     // ---- Building and entering ----
     bool isTouchingViewer() const { return specialTouch; }

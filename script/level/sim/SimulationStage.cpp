@@ -80,6 +80,8 @@ SimulationStage::SimulationStage(const Setup& setup)
     HostSettings::instance().encryptSave = false;
     UserDefault::load(files.getWritablePath());
     Helper::reset();
+    // The shared sheets: the booster bar's buttons are pictures.
+    Helper::cacheResource();
     Helper::setSoundOutput({[](const std::string&) {}, [](const std::string&) {}, [] {}, [] {}, [] {},
                             [] { return false; }});
     LevelViewer::resetInstance();

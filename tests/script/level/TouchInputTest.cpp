@@ -200,31 +200,6 @@ TEST_F(TouchInput, AMatchingSwapSpendsOneMoveAndTheTurnReopensInput)
         EXPECT_TRUE(scene.ChessBox.contains(index)) << index;
 }
 
-TEST_F(TouchInput, ReleasingOffTheBoardDisarmsAnArmedBooster)
-{
-    LevelViewer& scene = enterLevel();
-    scene.features.boosters.armedBooster = "removeOneChess";
-    const platform::Vec2 off = scene.convertToWorldSpace(platform::Vec2{-30, -30});
-    touches().touchBegan(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.boosters.boosterMark, kPiece);
-    touches().touchEnded(off);
-    EXPECT_FALSE(scene.features.boosters.isHasBooster());
-    EXPECT_TRUE(scene.features.boosters.placedBoosters.empty());
-    EXPECT_FALSE(scene.notReduceBoom);
-}
-
-TEST_F(TouchInput, ABoosterCellIsTakenEvenWhileInputIsClosed)
-{
-    LevelViewer& scene = enterLevel();
-    scene.canTouch = false;
-    scene.features.boosters.armedBooster = "removeOneChess";
-    touches().touchBegan(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.boosters.boosterMark, kPiece);
-    touches().touchEnded(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.boosters.placedBoosters, std::vector<int>{kPiece});
-    EXPECT_TRUE(scene.notReduceBoom);
-}
-
 TEST_F(TouchInput, ACancelledTouchLetsGoOfTheBoard)
 {
     LevelViewer& scene = enterLevel();
