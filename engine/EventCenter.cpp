@@ -36,6 +36,9 @@ void EventCenter::init() {
 
 void EventCenter::reset() {
     cancelAll();
+    // A record's latest arguments may hold the last reference to a node whose destruction
+    // unregisters listeners: the old records go only once the centre is empty again.
+    const auto old = std::move(handler_);
     handler_.clear();
     if (observer_) {
         platform::NotificationCenter::instance().removeObserver(*observer_);

@@ -13,10 +13,13 @@
 #include "script/board/LevelFile.h"
 #include "script/board/LevelLoader.h"
 #include "script/board/LevelTarget.h"
+#include "script/features/UseBooster.h"
 #include "script/level/LevelViewer.h"
+#include "script/shell/DataHelper.h"
 #include "script/shell/GameConfig.h"
 
 #include <ostream>
+#include <variant>
 
 namespace {
 
@@ -80,8 +83,13 @@ void LevelSimulation::run()
         return;
     }
     int turn = 0;
-    for (const auto& [first, second] : script_.swaps) {
-        if (!playTurn(++turn, first, second))
+    for (const SimulationScript::Move& move : script_.swaps) {
+        ++turn;
+        const bool goesOn = std::holds_alternative<SimulationScript::Swap>(move)
+                              ? playTurn(turn, std::get<SimulationScript::Swap>(move).first,
+                                         std::get<SimulationScript::Swap>(move).second)
+                              : playBooster(turn, std::get<SimulationScript::BoosterUse>(move));
+        if (!goesOn)
             return;
     }
 }
@@ -118,6 +126,9 @@ void LevelSimulation::checkLevel() const
 void LevelSimulation::start()
 {
     platform::gameRandom().seed(script_.seed);
+    // Chosen before the level, as in the level start dialog; one with none owned stays unchosen.
+    for (const std::string& name : script_.preBoosters)
+        UseBooster::standInStartChoice().select(name);
     platform::ScenePtr levelScene = LevelViewer::sceneForLevel(script_.level);
     const bool accept = script_.acceptOffers;
     scene().features.dialogs.offerAnswer = [accept](LevelDialogs::Offer) { return accept; };
@@ -133,6 +144,18 @@ bool LevelSimulation::playTurn(int turn, int first, int second)
     settle(("swap " + std::to_string(turn)).c_str());
     // A swap that was taken spends a move before anything else happens.
     printLine(turn, level.moveTimes == movesBefore && !LevelTouches::hasEnded(level));
+    return !LevelTouches::hasEnded(level);
+}
+
+// A booster that is locked, that none is owned of or that the cell refuses keeps its count,
+// which makes the line refused.
+bool LevelSimulation::playBooster(int turn, const SimulationScript::BoosterUse& use)
+{
+    LevelViewer& level = scene();
+    const int before = DataHelper::getChartboosterCount(use.name);
+    LevelTouches::useBooster(level, use.name, use.cell);
+    settle(("booster " + std::to_string(turn)).c_str());
+    printLine(turn, DataHelper::getChartboosterCount(use.name) == before && !LevelTouches::hasEnded(level));
     return !LevelTouches::hasEnded(level);
 }
 

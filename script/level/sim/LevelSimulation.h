@@ -35,6 +35,7 @@ private:
     void start();
     // One swap played with touches; false once the level has ended.
     bool playTurn(int turn, int first, int second);
+    bool playBooster(int turn, const SimulationScript::BoosterUse& use);
     void settle(const char* after);
     void printLine(int turn, bool refused);
     LevelViewer& scene() const;

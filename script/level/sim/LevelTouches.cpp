@@ -4,7 +4,11 @@
 
 #include "platform/core/Director.h"
 #include "script/board/GridUtil.h"
+#include "script/features/BuyBoosterDialog.h"
+#include "script/features/GameBooster.h"
+#include "script/features/ToolBar.h"
 #include "script/level/LevelViewer.h"
+#include "script/shell/ShieldLayer.h"
 
 platform::Vec2 LevelTouches::cellPoint(LevelViewer& scene, int index)
 {
@@ -21,9 +25,43 @@ void LevelTouches::swap(LevelViewer& scene, int from, int to)
     platform::Director::instance().drawFrame();
 }
 
+namespace {
+
+platform::Vec2 centreOf(const platform::Node& node)
+{
+    const platform::Size size = node.getContentSize();
+    return node.convertToWorldSpace(platform::Vec2{size.width / 2, size.height / 2});
+}
+
+} // namespace
+
+void LevelTouches::tap(platform::Vec2 point)
+{
+    platform::TouchDispatcher& touches = platform::Director::instance().getTouchDispatcher();
+    touches.touchBegan(point);
+    touches.touchEnded(point);
+    platform::Director::instance().runFor(0.05);
+}
+
+void LevelTouches::useBooster(LevelViewer& scene, const std::string& name, int cell)
+{
+    BoosterBar& bar = scene.features.boosters;
+    GameBooster* button = bar.isBuilt() ? bar.toolbar().button(name) : nullptr;
+    if (!button)
+        return;
+    tap(centreOf(*button->button()));
+    if (BuyBoosterDialog::isShow()) {
+        tap(centreOf(*BuyBoosterDialog::instance().closeButton()));
+        platform::Director::instance().runUntil([] { return !BuyBoosterDialog::isShow(); }, 10);
+    }
+    if (bar.isHasBooster())
+        tap(cellPoint(scene, cell));
+}
+
 bool LevelTouches::takesTouch(LevelViewer& scene)
 {
-    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING;
+    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING
+        && !scene.features.boosters.isHasBooster() && !ShieldLayer::isUp();
 }
 
 bool LevelTouches::hasEnded(LevelViewer& scene)

@@ -2,17 +2,26 @@
 
 #include "platform/core/Geometry.h"
 
+#include <string>
+
 class LevelViewer;
 
-// A finger on the running level: a swap from one cell to another as touches through the
-// director's dispatcher, and whether the board is waiting for one.
+// A finger on the running level: a swap from one cell to another or an in-level booster placed
+// on a cell, as touches through the director's dispatcher, and whether the board is waiting for
+// the next one.
 class LevelTouches {
 public:
     // The screen point of a cell's centre (1-based index).
     static platform::Vec2 cellPoint(LevelViewer& scene, int index);
     // Down on the first cell, over to the second and up there, then one frame so the swap begins.
     static void swap(LevelViewer& scene, int from, int to);
-    // The level is being played and nothing on the board is under way.
+    // A finger down and up at a screen point; a button runs its press a moment after the release.
+    static void tap(platform::Vec2 point);
+    // The booster's button on the bar, then the cell. A booster that none is owned of opens its
+    // purchase dialog, which is closed again; a locked one does not react.
+    static void useBooster(LevelViewer& scene, const std::string& name, int cell);
+    // The level is being played and nothing on the board is under way: no touch, no armed
+    // booster, no shield over the screen.
     static bool takesTouch(LevelViewer& scene);
     // Won or lost.
     static bool hasEnded(LevelViewer& scene);

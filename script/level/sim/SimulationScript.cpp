@@ -3,6 +3,8 @@
 #include "script/level/sim/ScriptFile.h"
 #include "script/level/sim/SimulationError.h"
 
+#include "script/features/BoosterName.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -27,11 +29,25 @@ long long integer(const nlohmann::json& doc, const char* key, long long low, lon
     return *value;
 }
 
-SimulationScript::Swap swapAt(const nlohmann::json& entry, size_t n, int cellCount)
+SimulationScript::BoosterUse boosterAt(const nlohmann::json& entry, const std::string& where, int cellCount)
+{
+    const nlohmann::json& name = entry.at("booster");
+    if (!name.is_string() || !BoosterName::isInLevel(name.get<std::string>()))
+        fail(where + " names no in-level booster");
+    const auto cell = entry.find("cell");
+    if (entry.size() != 2 || cell == entry.end() || !cell->is_number_integer() || cell->get<long long>() < 1
+        || cell->get<long long>() > cellCount)
+        fail(where + " must place its booster on a \"cell\" from 1 to " + std::to_string(cellCount));
+    return {name.get<std::string>(), cell->get<int>()};
+}
+
+SimulationScript::Move swapAt(const nlohmann::json& entry, size_t n, int cellCount)
 {
     const std::string where = "swap " + std::to_string(n + 1);
+    if (entry.is_object() && entry.contains("booster"))
+        return boosterAt(entry, where, cellCount);
     if (!entry.is_array() || entry.size() != 2)
-        fail(where + " must be a pair of cell indexes");
+        fail(where + " must be a pair of cell indexes or a booster on a cell");
     int cells[2] = {0, 0};
     for (size_t k = 0; k < 2; ++k) {
         const nlohmann::json& cell = entry[k];
@@ -39,7 +55,21 @@ SimulationScript::Swap swapAt(const nlohmann::json& entry, size_t n, int cellCou
             fail(where + " names a cell outside 1 to " + std::to_string(cellCount));
         cells[k] = cell.get<int>();
     }
-    return {cells[0], cells[1]};
+    return SimulationScript::Swap{cells[0], cells[1]};
+}
+
+void readPreBoosters(const nlohmann::json& doc, SimulationScript& script)
+{
+    if (!doc.contains("preBoosters"))
+        return;
+    const nlohmann::json& list = doc["preBoosters"];
+    if (!list.is_array())
+        fail("\"preBoosters\" must be a list of pre-level booster names");
+    for (const nlohmann::json& name : list) {
+        if (!name.is_string() || !BoosterName::isPreLevel(name.get<std::string>()))
+            fail("\"preBoosters\" names no pre-level booster: " + name.dump());
+        script.preBoosters.push_back(name.get<std::string>());
+    }
 }
 
 void readLevel(const nlohmann::json& doc, SimulationScript& script)
@@ -94,6 +124,7 @@ SimulationScript SimulationScript::parse(const std::string& text, int cellCount)
         fail("\"seed\" is missing");
     script.seed = static_cast<unsigned long long>(integer(doc, "seed", 0, 9007199254740991LL));
     readSwaps(doc, script, cellCount);
+    readPreBoosters(doc, script);
     if (doc.contains("offers")) {
         const nlohmann::json& offers = doc["offers"];
         if (offers != "accept" && offers != "decline")

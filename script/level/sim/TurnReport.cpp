@@ -1,7 +1,9 @@
 #include "script/level/sim/TurnReport.h"
 
 #include "script/board/RuleConstants.h"
+#include "script/features/BoosterName.h"
 #include "script/level/LevelViewer.h"
+#include "script/shell/DataHelper.h"
 
 #include <algorithm>
 
@@ -60,7 +62,18 @@ nlohmann::ordered_json TurnReport::make(LevelViewer& scene, int turn, bool refus
     line["reason"] = outcome == Outcome::Lost ? nlohmann::ordered_json(scene.features.dialogs.failReason) : nlohmann::ordered_json();
     line["targets"] = targets(scene);
     line["cells"] = cells(scene);
+    line["boosters"] = boosters();
     return line;
+}
+
+nlohmann::ordered_json TurnReport::boosters()
+{
+    nlohmann::ordered_json owned = nlohmann::ordered_json::object();
+    for (std::string_view name : BoosterName::IN_LEVEL)
+        owned[std::string(name)] = DataHelper::getChartboosterCount(std::string(name));
+    for (std::string_view name : BoosterName::PRE_LEVEL)
+        owned[std::string(name)] = DataHelper::getChartboosterCount(std::string(name));
+    return owned;
 }
 
 nlohmann::ordered_json TurnReport::targets(LevelViewer& scene)

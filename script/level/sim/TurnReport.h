@@ -18,4 +18,6 @@ public:
 private:
     static nlohmann::ordered_json targets(LevelViewer& scene);
     static nlohmann::ordered_json cells(LevelViewer& scene);
+    // The owned count of every booster.
+    static nlohmann::ordered_json boosters();
 };

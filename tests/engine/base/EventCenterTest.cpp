@@ -281,4 +281,24 @@ TEST_F(Events, ThrowingListenerEndsItsDeliveryAndThePosterGoesOn) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A:2,"}));
 }
 
+// A listener that unregisters itself when it goes, and whose last owner is a delivered post's
+// arguments (a screen passed along with an event): a reset of the centre lets it go safely.
+TEST_F(Events, AResetMayDropTheLastOwnerOfAListenerThatUnregistersItself) {
+    struct Screen {
+        EventCenter& events;
+        explicit Screen(EventCenter& centre) : events(centre) {
+            events.registerListener("Shown", this, "screen", [](const EventCenter::Args&) {});
+        }
+        ~Screen() { events.unregisterListener("Shown", this, "screen"); }
+    };
+    auto screen = std::make_shared<Screen>(center);
+    center.postEvent("Shown", 0.01, {std::shared_ptr<Screen>(screen)});
+    frames(0.1);
+    std::weak_ptr<Screen> left = screen;
+    screen.reset();
+    ASSERT_FALSE(left.expired()) << "the post's arguments hold it";
+    center.reset();
+    EXPECT_TRUE(left.expired());
+}
+
 } // namespace

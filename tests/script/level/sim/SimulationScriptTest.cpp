@@ -31,6 +31,17 @@ const BadScript kBadScripts[] = {
     {"HintWithNoTurns", R"({"level": 1, "seed": 1, "swaps": "hint", "maxTurns": 0})", "\"maxTurns\""},
     {"UnknownOffers", R"({"level": 1, "seed": 1, "swaps": [], "offers": "sometimes"})", "\"offers\""},
     {"LevelFileWithoutTarget", R"({"levelFile": "a.json", "seed": 1, "swaps": []})", "\"targetFile\""},
+    {"BoosterUnknown", R"({"level": 1, "seed": 1, "swaps": [{"booster": "hammer", "cell": 4}]})", "swap 1"},
+    {"BoosterPreLevelInASwap", R"({"level": 1, "seed": 1, "swaps": [{"booster": "cake", "cell": 4}]})",
+     "no in-level booster"},
+    {"BoosterWithoutCell", R"({"level": 1, "seed": 1, "swaps": [[1, 2], {"booster": "matchLRow"}]})", "swap 2"},
+    {"BoosterCellPastTheBoard", R"({"level": 1, "seed": 1, "swaps": [{"booster": "matchLRow", "cell": 91}]})",
+     "\"cell\" from 1 to 90"},
+    {"BoosterExtraKey", R"({"level": 1, "seed": 1, "swaps": [{"booster": "matchLRow", "cell": 9, "to": 10}]})",
+     "swap 1"},
+    {"PreBoostersNotAList", R"({"level": 1, "seed": 1, "swaps": [], "preBoosters": "cake"})", "\"preBoosters\""},
+    {"PreBoosterInLevel", R"({"level": 1, "seed": 1, "swaps": [], "preBoosters": ["cake", "matchLRow"]})",
+     "matchLRow"},
     {"MissingLevelFile", R"({"levelFile": "/nonexistent/a.json", "targetFile": "/nonexistent/b.json",
                             "seed": 1, "swaps": []})", "cannot read the level file"},
     // A device would be read without end.
@@ -62,10 +73,20 @@ TEST(SimulationScript, ReadsSwapsSeedAndOffers)
         R"({"level": 7, "seed": 12345678901, "swaps": [[1, 2], [90, 81]], "offers": "accept"})", 90);
     EXPECT_EQ(script.level, 7);
     EXPECT_EQ(script.seed, 12345678901ULL);
-    EXPECT_EQ(script.swaps, (std::vector<SimulationScript::Swap>{{1, 2}, {90, 81}}));
+    EXPECT_EQ(script.swaps, (std::vector<SimulationScript::Move>{SimulationScript::Swap{1, 2}, SimulationScript::Swap{90, 81}}));
     EXPECT_TRUE(script.acceptOffers);
     EXPECT_FALSE(script.hintPlayer);
     EXPECT_FALSE(script.levelText);
+}
+
+TEST(SimulationScript, ReadsBoosterUsesAmongTheSwapsAndThePreLevelBoosters)
+{
+    const SimulationScript script = SimulationScript::parse(
+        R"({"level": 7, "seed": 1, "swaps": [[1, 2], {"booster": "removeNine", "cell": 41}],
+            "preBoosters": ["cake", "addFiveMoves"]})", 90);
+    EXPECT_EQ(script.swaps, (std::vector<SimulationScript::Move>{SimulationScript::Swap{1, 2},
+                                                                 SimulationScript::BoosterUse{"removeNine", 41}}));
+    EXPECT_EQ(script.preBoosters, (std::vector<std::string>{"cake", "addFiveMoves"}));
 }
 
 TEST(SimulationScript, OffersAreDeclinedUnlessAccepted)

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "LevelSceneFixture.h"
+
+#include "script/features/BoosterActionNode.h"
+#include "script/features/BoosterBar.h"
+#include "script/features/BoosterReport.h"
+#include "script/features/BoosterTouchController.h"
+#include "script/features/BuyBoosterDialog.h"
+#include "script/features/ChartBoosterUtil.h"
+#include "script/features/GameBooster.h"
+#include "script/features/ToolBar.h"
+#include "script/features/UseBooster.h"
+#include "platform/render/Renderer.h"
+#include "script/shell/DataHelper.h"
+#include "script/shell/ShellFiles.h"
+#include "script/shell/ShieldLayer.h"
+
+#include <any>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// The level scene over the packaged data as built, with the shared sheets loaded: the booster
+// bar, its banner and the purchase dialog are pictures. Removal requests, "ClickButton" posts and
+// the booster reports are recorded; touches go to the bar's buttons and the board as a finger's.
+class BoosterSceneTest : public LevelSceneTest {
+protected:
+    struct Removal {
+        std::vector<int> cells;
+        int removalType = 0;
+        bool byBooster = false;
+    };
+
+    void SetUp() override
+    {
+        LevelSceneTest::SetUp();
+        GameTestContext::Setup setup;
+        setup.resourceRoot = VEMKO_ASSET_DIR;
+        setup.searchPaths.assign(ShellFiles::CONTENT_FOLDERS.begin(), ShellFiles::CONTENT_FOLDERS.end());
+        context.reset();
+        context.emplace(setup);
+        Helper::cacheResource();
+        ChartBoosterUtil::setReader(nullptr);
+        BuyBoosterDialog::resetInstance();
+        UseBooster::init();
+        UseBooster::standInStartChoice().clearSelection();
+        UseBooster::standInOverChoice().clearSelection();
+        BoosterReport::setSink({[this](const std::string& name, int moves) {
+                                    reports.push_back("use " + name + " " + std::to_string(moves));
+                                },
+                                [this](const std::string& name, bool ok) {
+                                    reports.push_back("buy " + name + (ok ? " ok" : " short"));
+                                },
+                                [this](const std::string& event) { reports.push_back(event); }});
+        EventCenter& events = EventCenter::instance();
+        events.registerListener(std::string(GridModel::EVENT_C2V_MATCHBEGAN), this, "record",
+                                [this](const EventCenter::Args& args) { recordRemoval(args); });
+        events.registerListener("ClickButton", this, "record",
+                                [this](const EventCenter::Args&) { ++clickButtonPosts; });
+        for (int level : {1, 2, 3, 6, 9})
+            levels[level] = plainLevel();
+        renderer = platform::Renderer::createHeadless(540, 960);
+        ASSERT_TRUE(renderer);
+        renderer->attachToDirector();
+    }
+
+    void TearDown() override
+    {
+        BoosterReport::setSink({});
+        LevelSceneTest::TearDown();
+        BuyBoosterDialog::resetInstance();
+        renderer.reset();
+    }
+
+    BoosterBar& bar() { return LevelViewer::instance()->features.boosters; }
+    GameBooster& button(std::string_view name) { return *bar().toolbar().button(name); }
+    BoosterTouchController& controller() { return bar().controller(); }
+
+    static platform::Vec2 centreOf(const platform::Node& node)
+    {
+        const platform::Size size = node.getContentSize();
+        return node.convertToWorldSpace(platform::Vec2{size.width / 2, size.height / 2});
+    }
+
+    // A finger down and up; a button runs its press a moment after the release.
+    void tap(platform::Vec2 point)
+    {
+        touches().touchBegan(point);
+        touches().touchEnded(point);
+        run(0.05);
+    }
+    void tapButton(std::string_view name) { tap(centreOf(*button(name).button())); }
+    void tapCell(int cell) { tap(screenPoint(cell)); }
+
+    // Arms the booster from the bar and places it on the cell, then lets the board settle.
+    void useBooster(std::string_view name, int cell)
+    {
+        tapButton(name);
+        ASSERT_TRUE(bar().isHasBooster()) << name;
+        tapCell(cell);
+        ASSERT_TRUE(runUntilSettled()) << name;
+    }
+
+    bool runUntilSettled(double limit = 20)
+    {
+        LevelViewer& scene = *LevelViewer::instance();
+        return context->runUntil(
+            [&scene, this] {
+                return scene.canTouch && !scene.specialTouch && !bar().isHasBooster() && !ShieldLayer::isUp();
+            },
+            limit);
+    }
+
+    // The removals the boosters asked for (the board's own matches are left out).
+    std::vector<Removal> boosterRemovals() const
+    {
+        std::vector<Removal> byBooster;
+        for (const Removal& removal : removals) {
+            if (removal.byBooster)
+                byBooster.push_back(removal);
+        }
+        return byBooster;
+    }
+
+    // With VEMKO_TEST_SHOTS set to a folder, saves the frame there to look at.
+    void shot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("VEMKO_TEST_SHOTS"))
+            renderer->saveFrame(std::string(folder) + "/" + name + ".png");
+    }
+
+    std::vector<Removal> removals;
+    std::vector<std::string> reports;
+    int clickButtonPosts = 0;
+    std::unique_ptr<platform::Renderer> renderer;
+
+private:
+    void recordRemoval(const EventCenter::Args& args)
+    {
+        Removal removal;
+        if (!args.empty())
+            removal.cells = std::any_cast<std::vector<int>>(args[0]);
+        if (args.size() > 2)
+            removal.removalType = std::any_cast<int>(args[2]);
+        if (args.size() > 3)
+            removal.byBooster = std::any_cast<bool>(args[3]);
+        removals.push_back(removal);
+    }
+};
