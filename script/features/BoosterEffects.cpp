@@ -126,8 +126,8 @@ void BoosterEffects::useMatchCol(int index)
 }
 
 // The picture and its streak cross the whole screen along the line; the removal starts when the
-// sweep arrives. Touches stay closed at the end of the sweep: the removal that starts then closes
-// them itself and opens them when the board has settled, so no frame between the two lets a swap in.
+// sweep arrives. The sweep's end opens touches and the removal, due in the same frame after it,
+// closes them again: the removal's closing is the one that holds.
 void BoosterEffects::sweep(const Sweep& how, int index)
 {
     const Board& board = host_.boosterBoard();
@@ -170,6 +170,7 @@ void BoosterEffects::sweep(const Sweep& how, int index)
     countDown_(how.name);
     picture->runAction(platform::Sequence::create(
         {platform::MoveTo::create(time, to), platform::CallFunc::create([this, picture, streak] {
+             host_.setCanTouch(true);
              hideRemoveParticle();
              streak->removeFromParent(false);
              picture->stop();

@@ -62,6 +62,11 @@ bool BuyBoosterDialog::isShow()
     return state().dialog && state().dialog->node_->isVisible();
 }
 
+bool BuyBoosterDialog::isOpen()
+{
+    return state().dialog && state().dialog->referenceCounter_ == 1;
+}
+
 void BuyBoosterDialog::close()
 {
     instance().closeDialog();
@@ -176,11 +181,11 @@ void BuyBoosterDialog::buyBooster()
     BoosterReport::buyBooster(name, true);
     const int count = DataHelper::getChartboosterCount(name) + ChartBoosterUtil::getChartboosterPackageCount(name);
     DataHelper::buyChartbooster(name, count, cost);
+    GameBooster* barButton = nullptr;
     if (runningDialog() == RUNNING_GAME_DIALOG) {
-        if (GameBooster* button = ToolBar::instance() ? ToolBar::instance()->button(name) : nullptr) {
-            button->showCount(count);
-            button->clickupCallback();
-        }
+        barButton = ToolBar::instance() ? ToolBar::instance()->button(name) : nullptr;
+        if (barButton)
+            barButton->showCount(count);
     } else if (runningDialog() == RUNNING_OVER_DIALOG) {
         host().selectInGameOverDialog(name, count);
     } else {
@@ -189,6 +194,9 @@ void BuyBoosterDialog::buyBooster()
     host().updateCoin();
     resetTotalCoin();
     closeDialog();
+    // Pressed for the player once the dialog has let go, so that the press is not refused.
+    if (barButton)
+        barButton->clickupCallback();
 }
 
 void BuyBoosterDialog::closeDialog()

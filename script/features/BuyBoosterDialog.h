@@ -30,6 +30,8 @@ public:
     static BuyBoosterDialog& instance();
     // Whether the dialog shows.
     static bool isShow();
+    // Whether it is open: shown and not on its way out.
+    static bool isOpen();
     // The close button and the end of a purchase: hides the dialog and returns to the dialog it
     // was opened from.
     static void close();

@@ -45,7 +45,8 @@ GameBooster::GameBooster(ButtonPtr button, BoosterHost& host, BoosterTouchContro
 
 void GameBooster::clickupCallback()
 {
-    if (!host_.canTouch() || host_.isTouchingViewer())
+    // The open purchase dialog is modal: the bar is under its mask.
+    if (!host_.canTouch() || host_.isTouchingViewer() || BuyBoosterDialog::isOpen())
         return;
     if (controller_.isSameBooster(*this)) {
         controller_.resetBooster(false);

@@ -6,22 +6,8 @@
 namespace {
 
 constexpr int kPiece = 41;  // row 4, column 5: a free piece in the middle
-constexpr int kColumns = 9;
 
 const std::string kBlockCell = "0-0-0-0-0-1-0-0-0-0-0-0";
-
-// Replaces the level file's text of one cell (row 0 is the spawn row).
-void setCell(LevelText& level, int index, const std::string& text)
-{
-    const int row0 = (index - 1) / kColumns;
-    const int col = (index - 1) % kColumns;
-    std::string& row = level.rows[static_cast<std::size_t>(row0)];
-    std::size_t start = 0;
-    for (int k = 0; k < col; ++k)
-        start = row.find('|', start) + 1;
-    const std::size_t end = row.find('|', start);
-    row.replace(start, end == std::string::npos ? std::string::npos : end - start, text);
-}
 
 std::set<int> asSet(const std::vector<int>& cells)
 {

@@ -21,6 +21,21 @@
 #include <string>
 #include <vector>
 
+inline constexpr int kColumns = 9;
+
+// Replaces the level file's text of one cell (row 0 is the spawn row).
+inline void setCell(LevelText& level, int index, const std::string& text)
+{
+    const int row0 = (index - 1) / kColumns;
+    const int col = (index - 1) % kColumns;
+    std::string& row = level.rows[static_cast<std::size_t>(row0)];
+    std::size_t start = 0;
+    for (int k = 0; k < col; ++k)
+        start = row.find('|', start) + 1;
+    const std::size_t end = row.find('|', start);
+    row.replace(start, end == std::string::npos ? std::string::npos : end - start, text);
+}
+
 // The level scene over the packaged data as built, with the shared sheets loaded: the booster
 // bar, its banner and the purchase dialog are pictures. Removal requests, "ClickButton" posts and
 // the booster reports are recorded; touches go to the bar's buttons and the board as a finger's.
@@ -41,6 +56,7 @@ protected:
         context.reset();
         context.emplace(setup);
         Helper::cacheResource();
+        Helper::cacheMapResources();
         ChartBoosterUtil::setReader(nullptr);
         BuyBoosterDialog::resetInstance();
         UseBooster::init();
@@ -60,9 +76,13 @@ protected:
                                 [this](const EventCenter::Args&) { ++clickButtonPosts; });
         for (int level : {1, 2, 3, 6, 9})
             levels[level] = plainLevel();
-        renderer = platform::Renderer::createHeadless(540, 960);
-        ASSERT_TRUE(renderer);
-        renderer->attachToDirector();
+        // Frames are drawn only to be looked at: drawing every frame is slow.
+        if (std::getenv("VEMKO_TEST_SHOTS")) {
+            const platform::Size window = platform::Director::instance().getWinSize();
+            renderer = platform::Renderer::createHeadless(static_cast<int>(window.width), static_cast<int>(window.height));
+            ASSERT_TRUE(renderer);
+            renderer->attachToDirector();
+        }
     }
 
     void TearDown() override
@@ -123,11 +143,13 @@ protected:
         return byBooster;
     }
 
-    // With VEMKO_TEST_SHOTS set to a folder, saves the frame there to look at.
+    // With VEMKO_TEST_SHOTS set to a folder, draws a frame and saves it there to look at.
     void shot(const std::string& name)
     {
-        if (const char* folder = std::getenv("VEMKO_TEST_SHOTS"))
+        if (const char* folder = std::getenv("VEMKO_TEST_SHOTS"); folder && renderer) {
+            platform::Director::instance().drawFrame();
             renderer->saveFrame(std::string(folder) + "/" + name + ".png");
+        }
     }
 
     std::vector<Removal> removals;
