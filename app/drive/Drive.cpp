@@ -12,6 +12,7 @@
 #include "script/level/sim/HintMove.h"
 #include "script/level/sim/LevelSimulation.h"
 #include "script/level/sim/LevelTouches.h"
+#include "script/level/sim/TurnReport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@ const char* actionName(DriveStep::Action action)
     case DriveStep::Action::Drag: return "drag";
     case DriveStep::Action::Swap:
     case DriveStep::Action::SwapHint: return "swap";
+    case DriveStep::Action::Booster: return "booster";
     case DriveStep::Action::KeyBack: return "key";
     case DriveStep::Action::Until: return "until";
     case DriveStep::Action::Expect: return "expect";
@@ -206,6 +208,7 @@ void Drive::carryOut(const DriveStep& step)
         break;
     case DriveStep::Action::Swap:
     case DriveStep::Action::SwapHint: swap(step); break;
+    case DriveStep::Action::Booster: useBooster(step); break;
     case DriveStep::Action::KeyBack:
         director.getTouchDispatcher().backKeyPressed();
         letTouchTakeEffect();
@@ -254,6 +257,20 @@ void Drive::swap(const DriveStep& step)
     settle(scene, "after the swap");
 }
 
+// As the simulation plays it: the booster's button on the bar (unless it is armed already, as
+// after a purchase), then the cell, then the board's turn.
+void Drive::useBooster(const DriveStep& step)
+{
+    LevelViewer& scene = runningLevel();
+    settle(scene, "before the booster");
+    if (LevelTouches::hasEnded(scene))
+        throw DriveError("the level is over (" + GameProbe::level()->state + ")");
+    if (step.firstCell > scene.leveldata().cellCount())
+        throw DriveError("the board has cells 1 to " + std::to_string(scene.leveldata().cellCount()));
+    LevelTouches::useBooster(scene, step.text, step.firstCell);
+    settle(scene, "after the booster");
+}
+
 void Drive::runUntil(const DriveCondition& condition, double seconds)
 {
     if (!platform::Director::instance().runUntil([&condition] { return GameProbe::holds(condition); }, seconds))
@@ -273,6 +290,7 @@ void Drive::printLine(const DriveStep& step, int number, std::optional<bool> hel
         line["levelState"] = level->state;
         line["moves"] = level->moves;
         line["score"] = level->score;
+        line["boosters"] = TurnReport::boosters();
     }
     line["coins"] = GameProbe::coins();
     line["lives"] = GameProbe::lives();

@@ -51,6 +51,7 @@ private:
     void carryOut(const DriveStep& step);
     void tapObject(const std::string& name);
     void swap(const DriveStep& step);
+    void useBooster(const DriveStep& step);
     void runUntil(const DriveCondition& condition, double seconds);
     void printLine(const DriveStep& step, int number, std::optional<bool> held, const std::vector<std::string>& errors);
 

@@ -1,6 +1,7 @@
 #include "app/drive/DriveScript.h"
 
 #include "app/drive/DriveError.h"
+#include "script/features/BoosterName.h"
 #include "script/level/sim/ScriptFile.h"
 
 #include <nlohmann/json.hpp>
@@ -15,9 +16,9 @@ using nlohmann::json;
 
 [[noreturn]] void fail(const std::string& what) { throw DriveError(what); }
 
-const std::set<std::string> kActions{"wait", "tap", "drag", "swap", "key", "until", "expect", "screenshot"};
+const std::set<std::string> kActions{"wait", "tap", "drag", "swap", "booster", "key", "until", "expect", "screenshot"};
 // Settings of one kind of step, by the action they belong to.
-const std::map<std::string, std::string> kModifiers{{"seconds", "drag"}, {"timeout", "until"}};
+const std::map<std::string, std::string> kModifiers{{"seconds", "drag"}, {"timeout", "until"}, {"cell", "booster"}};
 
 // Reads one step; every problem names the step.
 class StepReader {
@@ -49,6 +50,8 @@ public:
             readDrag(step);
         } else if (action == "swap") {
             readSwap(step);
+        } else if (action == "booster") {
+            readBooster(step);
         } else if (action == "key") {
             if (entry_["key"] != "back")
                 fail(where_ + "\"key\" must be \"back\"");
@@ -83,7 +86,7 @@ private:
             found = key;
         }
         if (found.empty() && !entry_.contains("list"))
-            fail(where_ + "names no action (wait, tap, drag, swap, key, until, expect, screenshot, list)");
+            fail(where_ + "names no action (wait, tap, drag, swap, booster, key, until, expect, screenshot, list)");
         return found.empty() ? "list" : found;
     }
 
@@ -147,6 +150,20 @@ private:
         }
         step.firstCell = read[0];
         step.secondCell = read[1];
+    }
+
+    void readBooster(DriveStep& step) const
+    {
+        const json& name = entry_["booster"];
+        if (!name.is_string() || !BoosterName::isInLevel(name.get<std::string>()))
+            fail(where_ + "\"booster\" must name an in-level booster");
+        const std::optional<long long> cell =
+            entry_.contains("cell") ? ScriptFile::wholeNumber(entry_["cell"], 1, DriveScript::kMaxCell) : std::nullopt;
+        if (!cell)
+            fail(where_ + "a booster is placed on a \"cell\" from 1 to " + std::to_string(DriveScript::kMaxCell));
+        step.action = DriveStep::Action::Booster;
+        step.text = name.get<std::string>();
+        step.firstCell = static_cast<int>(*cell);
     }
 
     DriveCondition condition(const json& spec) const

@@ -47,6 +47,11 @@ void UseBooster::init()
     state().assignedpecialIndex.clear();
 }
 
+void UseBooster::reset()
+{
+    state() = State{};
+}
+
 void UseBooster::setStartChoice(PreLevelChoice* choice) { state().start = choice; }
 void UseBooster::setOverChoice(PreLevelChoice* choice) { state().over = choice; }
 PreLevelPicks& UseBooster::standInStartChoice() { return state().standInStart; }

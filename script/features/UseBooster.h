@@ -28,6 +28,9 @@ public:
 
     // Empties the tutorial's assigned cells; once, when the map is created.
     static void init();
+    // For a fresh start of the game in the same process (tests, drives): nothing assigned,
+    // chosen or set.
+    static void reset();
 
     // The rows whose selections are applied: the start dialog's and the failed dialog's. Until
     // those dialogs set theirs, rows without buttons stand in (null restores them).

@@ -13,6 +13,8 @@
 #include "platform/services/FileUtils.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
+#include "script/features/BuyBoosterDialog.h"
+#include "script/features/UseBooster.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
 #include "script/shell/SoundGroup.h"
@@ -125,6 +127,9 @@ void LevelViewer::resetInstance()
     SceneInstance.reset();
     UILayer.reset();
     s_instance.reset();
+    // Made for the level until the map scene owns them: they go with the scene.
+    BuyBoosterDialog::resetInstance();
+    UseBooster::reset();
 }
 
 LevelViewer::~LevelViewer()

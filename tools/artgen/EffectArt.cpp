@@ -89,8 +89,14 @@ void halo(cairo_t* cr, double w, double h, double t, bool corners) {
     double pulse = 0.5 + 0.5 * std::sin(kTau * t);
     double cx = w / 2, cy = h / 2;
     if (!corners) {
-        P::glow(cr, cx, cy, std::min(w, h) * (0.4 + 0.1 * pulse), Color{1, 0.95, 0.5, 0.7});
-        ring(cr, cx, cy, std::min(w, h) * (0.36 + 0.08 * pulse), std::min(w, h) * 0.03, Color{1, 1, 1, 0.8 - 0.5 * pulse});
+        // A band of light round the picture, its middle left clear, with sparks running round it.
+        const double s = std::min(w, h), r = s * (0.43 + 0.03 * pulse);
+        ring(cr, cx, cy, r, s * 0.11, Color{1, 0.7, 0.1, 0.5});
+        ring(cr, cx, cy, r, s * 0.045, Color{1, 1, 0.75, 0.95});
+        for (int i = 0; i < 4; ++i) {
+            const double a = kTau * (t + i / 4.0);
+            P::glow(cr, cx + r * std::cos(a), cy + r * std::sin(a), s * 0.09, Color{1, 1, 1, 0.95});
+        }
         return;
     }
     double inset = w * (0.06 + 0.05 * pulse), len = w * 0.24;

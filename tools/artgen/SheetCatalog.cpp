@@ -28,7 +28,14 @@ void addBoosterIcons(Frames& f) {
         {"booster_matchLRow.png", [](cairo_t* cr, double w, double h) { EffectArt::rocket(cr, w, h, false, 0); }},
         {"booster_matchLCol.png", [](cairo_t* cr, double w, double h) { EffectArt::rocket(cr, w, h, true, 0); }},
         {"booster_removeNine.png", [](cairo_t* cr, double w, double h) { PieceArt::bomb(cr, w, h, 1, 0.2); }},
-        {"booster_removeOneChess.png", [](cairo_t* cr, double w, double h) { EffectArt::spoon(cr, w, h, 0.2); }},
+        {"booster_removeOneChess.png",
+         [](cairo_t* cr, double w, double h) {
+             // The tilted spoon reaches past its frame: drawn smaller about the middle.
+             cairo_save(cr);
+             Painter::scaleAbout(cr, w / 2, h / 2, 0.8, 0.8);
+             EffectArt::spoon(cr, w, h, 0.2);
+             cairo_restore(cr);
+         }},
         {"booster_removeSameColor.png", [](cairo_t* cr, double w, double h) { EffectArt::colourClear(cr, w, h, 0.3); }},
         {"booster_cake.png", [](cairo_t* cr, double w, double h) { PieceArt::colourBomb(cr, w, h, 0); }},
         {"booster_addFiveMoves.png",

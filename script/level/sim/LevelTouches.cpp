@@ -4,6 +4,7 @@
 
 #include "platform/core/Director.h"
 #include "script/board/GridUtil.h"
+#include "script/features/BoosterTouchController.h"
 #include "script/features/BuyBoosterDialog.h"
 #include "script/features/GameBooster.h"
 #include "script/features/ToolBar.h"
@@ -49,7 +50,8 @@ void LevelTouches::useBooster(LevelViewer& scene, const std::string& name, int c
     GameBooster* button = bar.isBuilt() ? bar.toolbar().button(name) : nullptr;
     if (!button)
         return;
-    tap(centreOf(*button->button()));
+    if (!bar.controller().isSameBooster(*button))
+        tap(centreOf(*button->button()));
     if (BuyBoosterDialog::isShow()) {
         tap(centreOf(*BuyBoosterDialog::instance().closeButton()));
         platform::Director::instance().runUntil([] { return !BuyBoosterDialog::isShow(); }, 10);
@@ -61,7 +63,7 @@ void LevelTouches::useBooster(LevelViewer& scene, const std::string& name, int c
 bool LevelTouches::takesTouch(LevelViewer& scene)
 {
     return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING
-        && !scene.features.boosters.isHasBooster() && !ShieldLayer::isUp();
+        && !ShieldLayer::isUp();
 }
 
 bool LevelTouches::hasEnded(LevelViewer& scene)

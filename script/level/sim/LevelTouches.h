@@ -17,11 +17,12 @@ public:
     static void swap(LevelViewer& scene, int from, int to);
     // A finger down and up at a screen point; a button runs its press a moment after the release.
     static void tap(platform::Vec2 point);
-    // The booster's button on the bar, then the cell. A booster that none is owned of opens its
-    // purchase dialog, which is closed again; a locked one does not react.
+    // The booster's button on the bar (unless that booster is armed already), then the cell. A
+    // booster that none is owned of opens its purchase dialog, which is closed again; a locked
+    // one does not react.
     static void useBooster(LevelViewer& scene, const std::string& name, int cell);
-    // The level is being played and nothing on the board is under way: no touch, no armed
-    // booster, no shield over the screen.
+    // The level is being played and nothing on the board is under way: no touch, and no shield
+    // over the screen (a booster's banner, the moves' flight). An armed booster waits for a cell.
     static bool takesTouch(LevelViewer& scene);
     // Won or lost.
     static bool hasEnded(LevelViewer& scene);

@@ -14,10 +14,10 @@ public:
 
     static Outcome outcomeOf(LevelViewer& scene);
     static nlohmann::ordered_json make(LevelViewer& scene, int turn, bool refused);
+    // The owned count of every booster, by name.
+    static nlohmann::ordered_json boosters();
 
 private:
     static nlohmann::ordered_json targets(LevelViewer& scene);
     static nlohmann::ordered_json cells(LevelViewer& scene);
-    // The owned count of every booster.
-    static nlohmann::ordered_json boosters();
 };

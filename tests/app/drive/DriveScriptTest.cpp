@@ -43,6 +43,10 @@ const BadScript kBadScripts[] = {
     {"SwapCellZero", steps(R"({"swap": [0, 2]})"), "step 1: \"swap\" cells"},
     {"SwapOneCell", steps(R"({"swap": [5]})"), "step 1: \"swap\""},
     {"SwapUnknownWord", steps(R"({"swap": "best"})"), "step 1: \"swap\""},
+    {"BoosterPreLevel", steps(R"({"booster": "cake", "cell": 4})"), "step 1: \"booster\" must name"},
+    {"BoosterWithoutCell", steps(R"({"booster": "matchLRow"})"), "step 1: a booster is placed on a \"cell\""},
+    {"BoosterCellZero", steps(R"({"booster": "matchLRow", "cell": 0})"), "step 1: a booster is placed"},
+    {"CellWithoutBooster", steps(R"({"swap": [1, 2], "cell": 4})"), "step 1: \"cell\" belongs to a \"booster\" step"},
     {"KeyOtherThanBack", steps(R"({"key": "home"})"), "step 1: \"key\" must be \"back\""},
     {"ConditionNameNotText", steps(R"({"until": {"scene": 3}})"), "step 1: a condition is"},
     {"ConditionTwoKeys", steps(R"({"expect": {"scene": "StartScene", "visible": "x"}})"), "step 1: a condition is"},
@@ -81,6 +85,7 @@ TEST(DriveScript, ReadsEveryActionWithItsDefaults)
         {"drag": [[1, 2], [3, 4]], "seconds": 1},
         {"swap": [12, 21]},
         {"swap": "hint"},
+        {"booster": "removeNine", "cell": 41},
         {"key": "back"},
         {"until": {"scene": "GameScene"}},
         {"until": {"levelState": "won"}, "timeout": 90},
@@ -89,8 +94,8 @@ TEST(DriveScript, ReadsEveryActionWithItsDefaults)
         {"list": true}
     ]})");
     using A = DriveStep::Action;
-    ASSERT_EQ(read.size(), 13u);
-    const A actions[] = {A::Wait, A::TapName, A::TapPoint, A::Drag, A::Drag, A::Swap, A::SwapHint,
+    ASSERT_EQ(read.size(), 14u);
+    const A actions[] = {A::Wait, A::TapName, A::TapPoint, A::Drag, A::Drag, A::Swap, A::SwapHint, A::Booster,
                          A::KeyBack, A::Until, A::Until, A::Expect, A::Screenshot, A::List};
     for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(read[i].action, actions[i]) << "step " << i + 1;
@@ -105,13 +110,15 @@ TEST(DriveScript, ReadsEveryActionWithItsDefaults)
     EXPECT_EQ(read[4].seconds, 1);
     EXPECT_EQ(read[5].firstCell, 12);
     EXPECT_EQ(read[5].secondCell, 21);
-    EXPECT_EQ(read[8].condition.kind, DriveCondition::Kind::Scene);
-    EXPECT_EQ(read[8].condition.value, "GameScene");
-    EXPECT_EQ(read[8].seconds, DriveScript::kDefaultTimeout);
-    EXPECT_EQ(read[9].condition.kind, DriveCondition::Kind::LevelState);
-    EXPECT_EQ(read[9].seconds, 90);
-    EXPECT_EQ(read[10].condition.kind, DriveCondition::Kind::Visible);
-    EXPECT_EQ(read[11].text, "/tmp/x.png");
+    EXPECT_EQ(read[7].text, "removeNine");
+    EXPECT_EQ(read[7].firstCell, 41);
+    EXPECT_EQ(read[9].condition.kind, DriveCondition::Kind::Scene);
+    EXPECT_EQ(read[9].condition.value, "GameScene");
+    EXPECT_EQ(read[9].seconds, DriveScript::kDefaultTimeout);
+    EXPECT_EQ(read[10].condition.kind, DriveCondition::Kind::LevelState);
+    EXPECT_EQ(read[10].seconds, 90);
+    EXPECT_EQ(read[11].condition.kind, DriveCondition::Kind::Visible);
+    EXPECT_EQ(read[12].text, "/tmp/x.png");
 }
 
 TEST(DriveScript, AScriptThatIsNotARegularFileIsRefused)
