@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "tests/support/BoardText.h"
 #include "RecordingScene.h"
 #include "engine/EventCenter.h"
 #include "platform/core/Director.h"

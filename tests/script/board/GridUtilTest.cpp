@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "tests/support/BoardText.h"
 #include "RecordingScene.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"

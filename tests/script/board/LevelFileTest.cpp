@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "tests/support/BoardText.h"
 #include "script/board/LevelError.h"
 #include "script/board/LevelFile.h"
 #include "script/board/LevelLoader.h"

@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "tests/support/BoardText.h"
 #include "script/board/MatchAlgorithm.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "script/level/LevelViewer.h"
 
+#include "tests/support/BoardText.h"
 #include "tests/support/GameTestContext.h"
 
 #include "engine/EventCenter.h"
@@ -15,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-// A level as the board reads it: rows of cells "kind-...-piece-code-link", row 0 the spawn row.
+// A level as the board reads it: compiled level-file rows, row 0 the spawn row.
 struct LevelText {
     std::vector<std::string> rows;
     int moves = 20;
@@ -30,35 +33,39 @@ struct LevelText {
         "drop1":{"id":6104,"count":5}})";
 };
 
-inline std::string cellText(int piece, const std::string& extra = "")
+// 9 x 10 in the board notation of tests/support/BoardText.h, with no match on the board: rows
+// alternate a b c d ... and c d a b ..., except row 1, which starts a a c so that swapping cells
+// 12 and 21 lines up three a.
+inline std::vector<std::string> plainRows()
 {
-    // kind 0 (playable), no maker, no transporter, no hole, no chocolate, no block, no grass,
-    // no lock, no ice, the piece, no special code, no link; `extra` replaces from field 13 on.
-    return "0-0-0-0-0-0-0-0-0-" + std::to_string(piece) + "-0-0" + extra;
+    return {"S S S S S S S S S", "a a c d a b c d a", "c d a b c d a b c", "a b c d a b c d a",
+            "c d a b c d a b c", "a b c d a b c d a", "c d a b c d a b c", "a b c d a b c d a",
+            "c d a b c d a b c", "a b c d a b c d a"};
 }
 
-// 9 x 10 with no match on the board: rows alternate A B C D ... and C D A B ..., except row 1,
-// which starts A A C so that swapping cells 12 and 21 lines up three A.
-inline LevelText plainLevel()
+// The rows with one cell's token replaced (row0 from 0, col from 1).
+inline std::vector<std::string> withCell(std::vector<std::string> rows, int row0, int col, const std::string& token)
+{
+    std::istringstream in(rows.at(static_cast<std::size_t>(row0)));
+    std::vector<std::string> tokens{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+    tokens.at(static_cast<std::size_t>(col - 1)) = token;
+    std::string row;
+    for (const std::string& one : tokens)
+        row += (row.empty() ? "" : " ") + one;
+    rows[static_cast<std::size_t>(row0)] = row;
+    return rows;
+}
+
+inline LevelText boardLevel(const std::vector<std::string>& rows)
 {
     LevelText level;
-    std::string spawn;
-    for (int col = 1; col <= 9; ++col)
-        spawn += (col > 1 ? "|" : "") + std::string("11-0-0-0-0-0-0-0-0-0-0-0");
-    level.rows.push_back(spawn);
-    for (int row0 = 1; row0 <= 9; ++row0) {
-        std::string row;
-        for (int col = 1; col <= 9; ++col) {
-            int colour = (row0 % 2 == 1) ? (col - 1) % 4 : (col + 1) % 4;
-            if (row0 == 1 && col == 2)
-                colour = 0;
-            if (row0 == 1 && col == 3)
-                colour = 2;
-            row += (col > 1 ? "|" : "") + cellText(1001 + colour);
-        }
-        level.rows.push_back(row);
-    }
+    level.rows = BoardText::levelRows(rows);
     return level;
+}
+
+inline LevelText plainLevel()
+{
+    return boardLevel(plainRows());
 }
 
 inline std::string levelJson(const LevelText& level)

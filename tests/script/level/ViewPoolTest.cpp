@@ -73,7 +73,7 @@ TEST_F(ViewPools, AContinuationOfAnEarlierLevelDoesNotAct)
 
 TEST_F(ViewPools, TilesAndWallsGoBackAtTheNextLoad)
 {
-    levels[1].rows[4].replace(0, cellText(1001).size(), cellText(1001, "-0-0-1-1"));
+    levels[1] = boardLevel(withCell(plainRows(), 4, 1, "a_]"));
     LevelViewer& scene = enterLevel();
     EXPECT_EQ(scene.horizonBarrierBox.size(), 1u);
     EXPECT_EQ(scene.verticleBarrierBox.size(), 1u);

@@ -62,7 +62,7 @@ TEST_F(CellRemoval_, DropTargetPopsItsOwnScoreAtOnce)
 
 TEST_F(CellRemoval_, TwoLayerGrassHitOnceKeepsOneLayer)
 {
-    build({"S S S", "G% o o", "o o o"});
+    build({"S S S", "o%% o o", "o o o"});
     play->cells().removeGrid(cell(1, 1), REMOVETYPE_LINE);
     EXPECT_TRUE(grid(1, 1).isGrass);
     EXPECT_EQ(grid(1, 1).grassId, 1);
@@ -74,7 +74,7 @@ TEST_F(CellRemoval_, TwoLayerGrassHitOnceKeepsOneLayer)
 
 TEST_F(CellRemoval_, ChocolateRemovalMarksTheMove)
 {
-    build({"S S S", "C X o", "o o o"});
+    build({"S S S", "o* X o", "o o o"});
     play->cells().removeGrid(cell(1, 1), REMOVETYPE_LINE);
     play->cells().removeGrid(cell(1, 2), REMOVETYPE_LINE);
     EXPECT_FALSE(grid(1, 1).isChocolate);

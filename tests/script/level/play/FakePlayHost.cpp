@@ -1,5 +1,7 @@
 #include "FakePlayHost.h"
 
+#include "tests/support/BoardText.h"
+
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
 
@@ -28,85 +30,20 @@ FakePlayHost::FakePlayHost(const std::vector<std::string>& rows)
     : board(columnsOf(rows), static_cast<int>(rows.size()))
 {
     GridModel::instance().setSize(board.columns(), board.rows(), 100.0 * board.columns(), 100.0 * (board.rows() - 1));
-    board.resetForLevel();
-    board.chessList() = {1001, 1002, 1003, 1004};
-    for (int row0 = 0; row0 < board.rows(); ++row0) {
-        const std::vector<std::string> cells = tokens(rows[static_cast<std::size_t>(row0)]);
-        for (int col = 1; col <= board.columns(); ++col)
-            applyToken(board.indexOf(row0, col), cells.at(static_cast<std::size_t>(col - 1)));
+    const LevelLoader::Loaded loaded = BoardText::loadInto(board, rows, "", nullptr, 4);
+    state.colTop = loaded.level.colTop;
+    for (int index = 1; index <= board.cellCount(); ++index) {
+        const Grid& cell = *board.at(index);
+        if (cell.bubble != 0)
+            chessViews[index] = cell.bubble;
+        if (cell.hasIce)
+            iceViews.insert(index);
+        if (cell.isGrass)
+            grassViews.insert(index);
+        if (cell.isChocolate)
+            chocolateViews.insert(index);
     }
     state.state = GameState::GAMESTATE_GAMING;
-}
-
-void FakePlayHost::applyToken(int index, const std::string& token)
-{
-    Grid& cell = *board.at(index);
-    const char kind = token.at(0);
-    if (kind == '#') {
-        cell.canDrop = false;
-        return;
-    }
-    if (kind == '.')
-        return;
-    if (kind == 'S') {
-        state.colTop[board.colOf(index)] = board.rowOf(index);
-        return;
-    }
-    cell.isEmpty = false;
-    cell.isRealEmpty = false;
-    auto piece = [&](int id) {
-        cell.bubble = static_cast<std::uint16_t>(id);
-        cell.nodata = false;
-        chessViews[index] = id;
-    };
-    if (kind >= 'a' && kind <= 'f')
-        piece(1001 + (kind - 'a'));
-    else if (kind == 'M')
-        piece(CHESSID_MOUSE);
-    else if (kind == 'X') {
-        piece(CHESSID_MOVEBARRIER);
-        cell.isMoveBarrier = true;
-    } else if (kind == 'B')
-        piece(COMBINE_MATCH5);
-    else if (kind == 'J')
-        piece(JEWEL_CHESS);
-    else if (kind == 'G') {
-        cell.isGrass = true;
-        cell.grassId = 1;
-        grassViews.insert(index);
-    } else if (kind == 'C') {
-        cell.isChocolate = true;
-        chocolateViews.insert(index);
-    } else if (kind == 'H')
-        cell.isChocolateMaker = true;
-    else if (kind >= '0' && kind <= '9') {
-        piece(1001);
-        cell.boomCount = static_cast<std::int8_t>(kind - '0');
-    }
-    for (std::size_t i = 1; i < token.size(); ++i) {
-        switch (token[i]) {
-        case '-': cell.isMatch4H = true; break;
-        case '|': cell.isMatch4V = true; break;
-        case '+': cell.isMatchL = true; break;
-        case '@': cell.hasLock = true; break;
-        case '~':
-            cell.iceId = cell.hasIce ? 2 : 1;
-            cell.hasIce = true;
-            iceViews.insert(index);
-            break;
-        case '%':
-            cell.grassId = cell.isGrass ? 2 : 1;
-            cell.isGrass = true;
-            grassViews.insert(index);
-            break;
-        case 'g': cell.isGingerbread = true; break;
-        case '_': cell.hasBottomBarrier = true; break;
-        case ']': cell.hasRightBarrier = true; break;
-        case 'w': cell.isSwallow = true; break;
-        case 'r': cell.isRandChange = true; break;
-        default: break;
-        }
-    }
 }
 
 std::vector<std::string> FakePlayHost::callsStartingWith(const std::string& prefix) const

@@ -15,11 +15,8 @@
 // boxes would hold; effects and animations keep their end callbacks until a test runs them.
 class FakePlayHost : public LevelPlayHost {
 public:
-    // Tokens, one per cell, a string per row (row 0 first):
-    //   a..f colours 1001..1006   o playable, empty   # gap that stops falls   . gap that lets through
-    //   S spawn cell   M mouse   X movable block   B colour bomb   J jewel   G grass   C chocolate   H chocolate maker
-    // Marks after the piece: - row special  | column special  + area special  @ lock  ~ ice (~~ two layers)
-    //   % grass under  g gingerbread  _ wall below  ] wall right  w swallow cell  r random-change cell
+    // The rows in the board notation of tests/support/BoardText.h, read by the level loader;
+    // colours 1001 to 1004 in play.
     explicit FakePlayHost(const std::vector<std::string>& rows);
 
     Board board;
@@ -125,6 +122,5 @@ public:
 
 private:
     void log(const std::string& line) { calls.push_back(line); }
-    void applyToken(int index, const std::string& token);
     std::set<int> matchLxL;
 };

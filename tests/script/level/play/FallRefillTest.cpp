@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"rightNeighbourWallUnderAndCellWallUnderForbid", {"a@ a a@", "a@ a_ a@_", "a a o", "a a a"},
                   std::nullopt},
         SlideCase{"lockedCellUnderStopsTheFall", {"o o o", "o a o", "o a@ o", "o o o"}, std::nullopt},
-        SlideCase{"grassUnderStopsTheFall", {"o o o", "o a o", "o G o", "o o o"}, std::nullopt}),
+        SlideCase{"grassUnderStopsTheFall", {"o o o", "o a o", "o o% o", "o o o"}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FallRefill_, TransporterTakesThePieceToItsExitFirst)

@@ -27,7 +27,7 @@ TEST_F(HintShuffle_, NoMoveSchedulesTheShuffleEvenWithHintsSwitchedOff)
 
 TEST_F(HintShuffle_, ASpecialBesideAPartnerIsAMoveAndGetsTheHint)
 {
-    build({"# # # #", "a- b| c d", "c d a b", "a b c d", "c d a b"});
+    build({"# # # #", "a- b! c d", "c d a b", "a b c d", "c d a b"});
     EXPECT_TRUE(play->hint().postHint());
     run(4.9);
     EXPECT_TRUE(host->callsStartingWith("hint").empty());
@@ -40,7 +40,7 @@ TEST_F(HintShuffle_, ASpecialBesideAPartnerIsAMoveAndGetsTheHint)
 
 TEST_F(HintShuffle_, ASecondPostRestartsTheIdleDelay)
 {
-    build({"# # # #", "a- b| c d", "c d a b", "a b c d", "c d a b"});
+    build({"# # # #", "a- b! c d", "c d a b", "a b c d", "c d a b"});
     play->hint().postHint();
     run(3);
     play->hint().postHint();
@@ -52,7 +52,7 @@ TEST_F(HintShuffle_, ASecondPostRestartsTheIdleDelay)
 
 TEST_F(HintShuffle_, ShuffleRecoloursOnlyPlainPiecesAndReopensTheBoard)
 {
-    build({"# # # #", "a- b c d", "c d@ a b", "a b J d", "c d a 3"});
+    build({"# # # #", "a- b c d", "c d@ a b", "a b J d", "c d a a3"});
     ASSERT_TRUE(MatchAlgorithm::autoHint(host->board).empty());
     play->hint().postHint();
     run(0.85);

@@ -126,7 +126,7 @@ TEST_P(GingerBlocked, ClimbsOnlyOntoAFreePiece)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GingerBlocked,
-                         ::testing::Values(BlockedCase{"plainPiece", "b", "ag", true}, BlockedCase{"emptyCell", "o", "ag"}, BlockedCase{"grass", "G", "ag"},
+                         ::testing::Values(BlockedCase{"plainPiece", "b", "ag", true}, BlockedCase{"emptyCell", "o", "ag"}, BlockedCase{"grass", "o%", "ag"},
                                            BlockedCase{"lock", "b@", "ag"}, BlockedCase{"gingerbread", "bg", "ag"},
                                            BlockedCase{"mouse", "M", "ag"}, BlockedCase{"wall", "b_", "ag"},
                                            BlockedCase{"lockedItself", "b", "ag@"}),
@@ -200,7 +200,7 @@ class ChocolateSpread : public PlayFixture, public ::testing::WithParamInterface
 
 TEST_P(ChocolateSpread, OncePerMoveAfterTheFirstSwap)
 {
-    build({"S S S", "C a C", "C C C"});
+    build({"S S S", "o* a o*", "o* o* o*"});
     addTarget(1001, GetParam().targetsMet ? 0 : 3);
     newMove(host->state);
     host->state.chessMoved = GetParam().chessMoved;
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChocolateSpread,
 
 TEST_F(ObstacleSteps_, SpreadingChocolateRaisesAChocolateTarget)
 {
-    build({"S S S", "C a C", "C C C"});
+    build({"S S S", "o* a o*", "o* o* o*"});
     addTarget(6105, 0);
     newMove(host->state);
     ASSERT_TRUE(play->obstacles().isHasCanInfectChess());
@@ -236,7 +236,7 @@ TEST_F(ObstacleSteps_, SpreadingChocolateRaisesAChocolateTarget)
 
 TEST_F(ObstacleSteps_, ResolverRunsTheFirstKindThatAnswersAndEachOnlyOncePerMove)
 {
-    buildInPlay({"S S S", "ar a C", "a C C"});
+    buildInPlay({"S S S", "ar a o*", "a o* o*"});
     newMove(host->state);
     EXPECT_TRUE(play->obstacles().runFirstStep().ran);
     EXPECT_EQ(host->state.state, GameState::RANDOM_CHANGE);

@@ -17,7 +17,7 @@ class NeighbourDamage : public PlayFixture, public ::testing::WithParamInterface
 // The removed piece at (2,2) has grass above, chocolate left, a movable block right, a mouse below.
 TEST_P(NeighbourDamage, FollowsTheRemovalType)
 {
-    build({"S S S S S", "o G o o o", "C a X o o", "o M o o o", "o o o o o", "o o o o o"});
+    build({"S S S S S", "o o% o o o", "o* a X o o", "o M o o o", "o o o o o", "o o o o o"});
     const NeighbourCase& c = GetParam();
     grid(2, 2).hasLock = c.locked;
     host->state.mouseMoves = 3;
@@ -49,7 +49,7 @@ using PieceRemoval_ = PlayFixture;
 
 TEST_F(PieceRemoval_, TwoMatchedPiecesBesideTwoLayerGrassRemoveBothLayers)
 {
-    build({"S S S S S", "a a o o o", "a G% o o o", "o o o o o"});
+    build({"S S S S S", "a a o o o", "a o%% o o o", "o o o o o"});
     ASSERT_EQ(grid(2, 2).grassId, 2);
     play->removal().removeChesses({cell(2, 1), cell(1, 1), cell(1, 2)}, REMOVETYPE_NORMAL, false);
     EXPECT_FALSE(grid(2, 2).isGrass);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ScorePopups,
 
 TEST_F(PieceRemoval_, RowSpecialSweepsItsRowAndSetsOffTheSpecialsInIt)
 {
-    build({"S S S S S", "b b b c o", "a- a b| c d", "c c c a o", "o o o o o"});
+    build({"S S S S S", "b b b c o", "a- a b! c d", "c c c a o", "o o o o o"});
     play->removal().removeChesses({cell(2, 1)}, REMOVETYPE_NORMAL, false);
     for (int col = 1; col <= 5; ++col)
         EXPECT_EQ(grid(2, col).bubble, 0) << col;
@@ -132,7 +132,7 @@ TEST_F(PieceRemoval_, LockedRowSpecialOnlyLosesItsLock)
 
 TEST_F(PieceRemoval_, BonusPhaseAreaSpecialLeavesSpecialsInItsSquareStanding)
 {
-    build({"S S S S S", "a b- c o o", "d a+ b o o", "c B a| o o", "o o o o o"});
+    build({"S S S S S", "a b- c o o", "d a+ b o o", "c B a! o o", "o o o o o"});
     host->state.state = GameState::GAMESTATE_BOUNCETIME_BOUNCEMOVE;
     play->removal().removeChesses({cell(2, 2)}, REMOVETYPE_LINE, false);
     EXPECT_TRUE(grid(1, 2).isMatch4H);

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpecialRefused,
 
 TEST_F(SpecialEffects_, SpecialOnABombEndsItsCountdownAndOnGingerbreadClearsTheFlag)
 {
-    build({"S S S", "3 ag o", "o o o"});
+    build({"S S S", "a3 ag o", "o o o"});
     play->specials().changeToSpecial(cell(1, 1), SpecialKind::COMBINE_MATCH4H);
     play->specials().changeToSpecial(cell(1, 2), SpecialKind::COMBINE_MATCH5);
     EXPECT_EQ(grid(1, 1).boomCount, -1);
@@ -127,7 +127,7 @@ TEST_F(SpecialEffects_, ColourBombWithSpecialAndNoOtherPiecesFallsAfterAFifthOfA
 
 TEST_F(SpecialEffects_, FirstStepTurnsTheColourIntoSpecialsOfThePartnersKind)
 {
-    build({"S S S S", "B a+ b o", "b 2 b o", "o o o o"});
+    build({"S S S S", "B a+ b o", "b a2 b o", "o o o o"});
     play->specials().match5x4HVL(1, cell(1, 1), cell(1, 2), {cell(1, 3), cell(2, 1), cell(2, 2), cell(2, 3)},
                                  SpecialKind::COMBINE_MATCHL, false);
     EXPECT_EQ(grid(1, 1).bubble, 0);

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-// Boards written as text, one token per cell separated by spaces, one string a row
-// (row 0 first). Each token compiles to a level-file cell string.
+// The one board notation of the tests: one token per cell separated by spaces, one string a row
+// (row 0 first). Each token compiles to a level-file cell string, so a board written this way
+// is read by the real level loader.
 //   a..f  colours 1001..1006      .  gap (falls through)   #  gap that stops falls
 //   S     spawner                 o  playable, no piece    B  colour bomb
 //   M     mouse   J jewel   K collect jewel   X movable block   ?  random colour
-// Marks after the piece: - row special  ! column special  + area special
-//   @ lock  * chocolate  % grass  ~ ice  ^ chocolate maker  _ wall below  ] wall right
+// Marks after the piece: - row special  ! column special  + area special  g gingerbread
+//   @ lock  * chocolate  % grass (%% two layers)  ~ ice (~~ two layers)  ^ chocolate maker
+//   w swallow cell  r random-change cell  _ wall below  ] wall right
 //   a digit: bomb countdown of that many moves
 namespace BoardText {
 
@@ -24,6 +26,9 @@ std::vector<std::string> levelRows(const std::vector<std::string>& rows);
 std::string levelJson(const std::vector<std::string>& rows, int colours = 6, int moves = 20);
 std::string targetJson(const std::string& slots = "");
 
+// The rows loaded through the level loader into a board of any size (cells the rows omit stay gaps).
+LevelLoader::Loaded loadInto(Board& board, const std::vector<std::string>& rows, const std::string& targets = "",
+                             platform::Random* random = nullptr, int colours = 6);
 // A board of the given size loaded through the level loader (cells the rows omit stay gaps).
 struct Loaded {
     std::unique_ptr<Board> board;

@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "tests/support/BoardText.h"
 
 #include <array>
 #include <sstream>
@@ -53,8 +53,11 @@ std::string cellString(const std::string& token)
         case '+': f[10] = "3"; break;
         case '@': f[7] = "1"; break;
         case '*': f[4] = "1"; break;
-        case '%': f[6] = "1"; break;
-        case '~': f[8] = "1"; break;
+        case '%': f[6] = f[6] == "0" ? "1" : "2"; break;
+        case '~': f[8] = f[8] == "0" ? "1" : "2"; break;
+        case 'g': f[10] = "5"; break;
+        case 'r': f[12] = "1"; break;
+        case 'w': f[13] = "1"; break;
         case '^': f[1] = "1"; break;
         case '_': f[14] = "1"; break;
         case ']': f[15] = "1"; break;
@@ -99,12 +102,12 @@ std::string targetJson(const std::string& slots)
     return "{\"starscore\":[100,200,300],\"coinParameters\":[1,2,3]" + (slots.empty() ? "" : "," + slots) + "}";
 }
 
-Loaded load(const std::vector<std::string>& rows, int columns, int rowCount, const std::string& targets,
-            platform::Random* random)
+LevelLoader::Loaded loadInto(Board& board, const std::vector<std::string>& rows, const std::string& targets,
+                             platform::Random* random, int colours)
 {
     static platform::Random fallback;
     fallback.seed(7);
-    const std::map<std::string, std::string> files = {{"leveldata_001.json", levelJson(rows)},
+    const std::map<std::string, std::string> files = {{"leveldata_001.json", levelJson(rows, colours)},
                                                       {"leveltarget_001.json", targetJson(targets)}};
     LevelLoader loader(
         [files](const std::string& name) -> std::optional<std::string> {
@@ -112,8 +115,14 @@ Loaded load(const std::vector<std::string>& rows, int columns, int rowCount, con
             return found == files.end() ? std::nullopt : std::optional(found->second);
         },
         random ? *random : fallback);
+    return loader.loadLevel(1, board);
+}
+
+Loaded load(const std::vector<std::string>& rows, int columns, int rowCount, const std::string& targets,
+            platform::Random* random)
+{
     auto board = std::make_unique<Board>(columns, rowCount);
-    LevelLoader::Loaded level = loader.loadLevel(1, *board);
+    LevelLoader::Loaded level = loadInto(*board, rows, targets, random);
     return {std::move(board), std::move(level)};
 }
 
