@@ -99,6 +99,12 @@ void XBatchAnimationLoader::unload(const std::string& setFile)
     loadedFile.erase(setFile);
 }
 
+void XBatchAnimationLoader::reset()
+{
+    loadedFile.clear();
+    cache.clear();
+}
+
 const std::vector<XBatchAnimationLoader::AnimationInfo>* XBatchAnimationLoader::getSetInfo(
     const std::string& setFile) const
 {

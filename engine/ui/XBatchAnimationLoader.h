@@ -36,6 +36,8 @@ public:
     std::optional<AnimationInfo> getAnimationInfoByName(const std::string& name) const;
     void changeAnimationFPS(const std::string& name, double fps);
     void unload(const std::string& setFile);
+    // For tests: forgets every set it loaded (the animation cache keeps what it holds).
+    void reset();
     // Sorted by frame count, largest first.
     const std::vector<AnimationInfo>* getSetInfo(const std::string& setFile) const;
 

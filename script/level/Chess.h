@@ -89,6 +89,8 @@ public:
     std::string getCurAnimationName() const { return sprite_->getAnimationName(); }
     CustomSprite& sprite() { return *sprite_; }
     const platform::AnimationSpritePtr& removeAnimation() const { return removeAnimation_; }
+    // The special look drawn over the piece; a child of the view while shown.
+    const platform::AnimationSpritePtr& overlay() const { return effect_; }
     void hide();
     void show();
 

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/AnimationSprite.h"
 #include "platform/render/ClippingNode.h"
+#include "platform/render/SpriteBatchNode.h"
 #include "platform/services/FileUtils.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
@@ -177,6 +178,7 @@ void LevelViewer::build()
     addChild(crop, CHESSLAYER_CROP);
     ornamentBatch = platform::Node::create();
     crop->addChild(ornamentBatch, CHESSLAYER_TOP);
+    addPieceBatches();
     tileBatch = platform::Node::create();
     addChild(tileBatch, 1);
     colorlineBatch = platform::Node::create();
@@ -389,8 +391,22 @@ void LevelViewer::setChessItem(int index, int item)
     }
 }
 
-platform::Node& LevelViewer::spriteParentFor(const std::string&)
+// Every animation group draws in its own batch, at the group's layer of the clipping node.
+void LevelViewer::addPieceBatches()
 {
+    for (const auto& [animation, batch] : Helper::getChessBatches()) {
+        if (!batch.batch || batch.batch->getParent() == crop.get())
+            continue;
+        batch.batch->removeFromParent(false);
+        crop->addChild(batch.batch, batch.zorder);
+    }
+}
+
+platform::Node& LevelViewer::spriteParentFor(const std::string& animation)
+{
+    const std::optional<Helper::ChessBatch> batch = Helper::chessBatch(animation);
+    if (batch && batch->batch && batch->batch->getParent() == crop.get())
+        return *batch->batch;
     return *crop;
 }
 

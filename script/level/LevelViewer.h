@@ -374,6 +374,7 @@ private:
     void buildScreen();
     void setChessBoardSize(float width, float height);
     void createPool();
+    void addPieceBatches();
     void registerEvents();
     void setChessboardToCenter();
     void emptyBoard();

@@ -2,6 +2,7 @@
 
 #include "engine/ScriptError.h"
 #include "engine/XLog.h"
+#include "engine/ui/XBatchAnimationLoader.h"
 #include "platform/render/AnimationCache.h"
 #include "platform/render/SpriteBatchNode.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -25,17 +26,14 @@ void loadSheetsAt(platform::PixelFormat format, std::initializer_list<const char
     platform::Texture::setDefaultPixelFormat(DefaultPixelFormat);
 }
 
+// Through the engine's loader, so that the animations are sized at the layout scale.
 std::shared_ptr<platform::SpriteBatchNode> loadBatchFromCache(const std::string& setFile) {
-    static auto* loaded = new std::map<std::string, std::shared_ptr<platform::SpriteBatchNode>>;
-    if (const auto found = loaded->find(setFile); found != loaded->end()) return found->second;
-    const auto texture = platform::AnimationCache::instance().loadFile(setFile);
-    if (!texture) {
-        XLog::error("Helper: animation batch", setFile, "could not be loaded");
+    try {
+        return XBatchAnimationLoader::instance().load(setFile);
+    } catch (const std::exception& error) {
+        XLog::error("Helper: animation batch ", setFile, " could not be loaded: ", error.what());
         return nullptr;
     }
-    auto batch = platform::SpriteBatchNode::createWithTexture(texture);
-    loaded->emplace(setFile, batch);
-    return batch;
 }
 
 std::shared_ptr<platform::SpriteBatchNode> loadBatch(const std::string& setFile) {

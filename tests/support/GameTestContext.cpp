@@ -6,6 +6,10 @@
 #include "engine/UserDefault.h"
 #include "engine/ui/ActionOperator.h"
 #include "engine/ui/ObjectCreator.h"
+#include "engine/ui/XBatchAnimationLoader.h"
+#include "platform/render/AnimationCache.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
 #include "platform/services/FileUtils.h"
@@ -25,6 +29,20 @@ std::filesystem::path folderOfThisTest()
     std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "no-test";
     std::replace(name.begin(), name.end(), '/', '_');
     return std::filesystem::temp_directory_path() / ("vemko-test-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// Pictures and animations stay loaded from test to test (loading them is slow) as long as they
+// come from the same folder; a test over other assets starts without any.
+void forgetPicturesOfOtherAssets(const std::string& resourceRoot)
+{
+    static std::string lastRoot;
+    if (resourceRoot == lastRoot)
+        return;
+    lastRoot = resourceRoot;
+    platform::TextureCache::instance().removeAllTextures();
+    platform::SpriteFrameCache::instance().removeAll();
+    platform::AnimationCache::instance().removeAll();
+    XBatchAnimationLoader::instance().reset();
 }
 
 } // namespace
@@ -51,6 +69,7 @@ GameTestContext::GameTestContext(const Setup& setup)
                                             setup.window.height);
     ObjectCreator::instance().reset();
     ActionOperator::instance().reset();
+    forgetPicturesOfOtherAssets(setup.resourceRoot);
     HostSettings::instance().encryptSave = false;
     UserDefault::load(files.getWritablePath());
     Helper::reset();

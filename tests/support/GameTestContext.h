@@ -21,6 +21,13 @@ public:
         std::string resourceRoot = std::string(VEMKO_SOURCE_DIR) + "/assets/hd";
         std::vector<std::string> searchPaths{std::string(VEMKO_SOURCE_DIR) + "/assets/scene"};
         std::uint64_t seed = 7;
+
+        // The game as it is packaged: the built pictures, animations, particles and fonts,
+        // in the folders the game searches.
+        static Setup packagedGame()
+        {
+            return {platform::Size{540, 960}, VEMKO_ASSET_DIR, {"hd", "scene", "leveldata", "particles"}, 7};
+        }
     };
 
     GameTestContext() : GameTestContext(Setup{}) {}

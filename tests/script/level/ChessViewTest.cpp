@@ -1,5 +1,7 @@
 #include "LevelSceneFixture.h"
 
+#include "platform/render/SpriteBatchNode.h"
+
 class ChessView : public LevelSceneTest {
 protected:
     void SetUp() override
@@ -82,4 +84,35 @@ TEST_F(ChessView, ARowClearerCountsOneLineUnitUnlessExcluded)
     excluded->remove(0.25, 42, REMOVETYPE_EXCLUDE_TARGET);
     EXPECT_EQ(scene->targetCount(6106), 1);
     EXPECT_TRUE(excluded->isBelongToTarget());
+}
+
+// What is drawn, at the window's layout scale: a special's overlay covers its cell and no more,
+// and each piece sprite draws in the batch of its animation group, at the group's layer.
+TEST_F(ChessView, OverlaysCoverTheirCellAndSpritesDrawInTheirGroupBatch)
+{
+    view->setRemoveRow(true);
+    const platform::AnimationSpritePtr& overlay = view->overlay();
+    ASSERT_EQ(overlay->getParent(), view.get());
+    const platform::Rect drawn = overlay->getBoundingBox();
+    EXPECT_LE(drawn.size.width, GridModel::instance().GridWidth * 1.1);
+    EXPECT_GE(drawn.size.width, GridModel::instance().GridWidth * 0.8);
+
+    const struct {
+        const char* animation;
+        int layer;
+    } groups[] = {{"1001", CHESSLAYER_BUBBLE}, {"1001-1", CHESSLAYER_GINGER}, {"boom_1001", CHESSLAYER_BOOM}};
+    view->setItem(1001);
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.animation);
+        if (std::string(group.animation) == "1001-1")
+            view->setGingerbread(true);
+        else if (std::string(group.animation) == "boom_1001")
+            view->setBoom(3);
+        ASSERT_EQ(view->getCurAnimationName(), group.animation);
+        const std::optional<Helper::ChessBatch> batch = Helper::chessBatch(group.animation);
+        ASSERT_TRUE(batch && batch->batch);
+        EXPECT_EQ(view->sprite().getParent(), batch->batch.get());
+        EXPECT_EQ(batch->batch->getParent(), scene->crop.get());
+        EXPECT_EQ(batch->batch->getLocalZOrder(), group.layer);
+    }
 }

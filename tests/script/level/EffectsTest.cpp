@@ -126,9 +126,14 @@ TEST_F(Effects, AColourClearOverNoCellsPlaysNothingAndNeverContinues)
     EXPECT_EQ(scene.effect->lentCount(List::Match5), 0u);
 }
 
-// The test's assets carry no effect animations and no particle definitions: every effect must
-// still end, go back to its pool and let its continuation run.
-TEST_F(Effects, EffectsWithoutTheirArtStillEndAndContinue)
+// Without effect animations and particle definitions every effect must still end, go back to its
+// pool and let its continuation run.
+class EffectsWithoutArt : public Effects {
+protected:
+    GameTestContext::Setup assets() const override { return {}; }
+};
+
+TEST_F(EffectsWithoutArt, StillEndAndContinue)
 {
     LevelViewer& scene = enterLevel();
     const FreeCounts before = freeCounts(scene);
@@ -146,11 +151,10 @@ TEST_F(Effects, EveryEffectShownGoesBackOnceWhenTheLevelIsLeftAndItsContinuation
     struct Case {
         const char* name;
         std::function<void(Effects&)> leave;
-        // A replaced scene leaves at the end of the next frame, after an effect without art ended.
         int clearsBeforeLeaving;
     };
     const Case cases[] = {
-        {"scene replaced", [](Effects&) { platform::Director::instance().replaceScene(platform::Scene::create()); }, 1},
+        {"scene replaced", [](Effects&) { platform::Director::instance().replaceScene(platform::Scene::create()); }, 0},
         {"level restarted", [](Effects&) { LevelViewer::play(); }, 0},
     };
     for (const Case& c : cases) {
@@ -301,7 +305,7 @@ TEST_F(Effects, ParticlePoolsHoldFiveOfEachAndASixthGrowsThePoolByTwo)
     for (int i = 0; i < 6; ++i)
         particles.showLockRemove(scene, 10, 10);
     EXPECT_EQ(locks.madeCount(), 7);
-    run(0.5);
+    run(5);
     EXPECT_EQ(locks.freeCount(), 7);
 }
 
@@ -324,7 +328,8 @@ TEST_F(Effects, ATurnWithSpecialsAndTheirEffectsSettlesAndGivesEveryEffectBack)
         scene.changeToSpecial(41, c.kind, scene.leveldata());
         scene.canTouch = false;
         scene.play_->removal().matchBegan({41}, c.removalType, false);
-        EXPECT_TRUE(runUntilPlayable());
+        // A colour clear of a whole colour can cascade for a long while.
+        EXPECT_TRUE(runUntilPlayable(60));
         run(1.0);
         EXPECT_EQ(freeCounts(scene), before);
         for (int cell = 10; cell <= 90; ++cell)

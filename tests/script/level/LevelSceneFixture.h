@@ -77,13 +77,15 @@ inline std::string levelJson(const LevelText& level)
     return json + "]}";
 }
 
-// The real level scene on the simulated clock, a fresh save store, level files from memory,
-// sounds recorded instead of played.
+// The real level scene on the simulated clock with the packaged game's art, a fresh save store,
+// level files from memory, sounds recorded instead of played.
 class LevelSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        context.emplace();
+        context.emplace(assets());
+        Helper::cacheResource();
+        Helper::cacheMapResources();
         levels[1] = plainLevel();
         LevelViewer::setLevelReader([this](const std::string& file) -> std::optional<std::string> {
             for (const auto& [number, level] : levels) {
@@ -103,6 +105,9 @@ protected:
         LevelViewer::resetInstance();
         context.reset();
     }
+
+    // The packaged game's pictures, animations and particles, as the player sees them.
+    virtual GameTestContext::Setup assets() const { return GameTestContext::Setup::packagedGame(); }
 
     // Builds the scene, enters level `number` and runs until its first resolver pass opened input.
     LevelViewer& enterLevel(int number = 1)

@@ -325,14 +325,17 @@ TEST_F(ObstaclePools, ASpreadingChocolateGrowsInAndTheNextLoadDoesNot)
     EXPECT_FLOAT_EQ(placed->sprite()->getScaleX(), placed->fittedScale());
 }
 
-TEST_F(ObstaclePools, ASwallowAnimationThatCannotRunStillHandsBackOnALaterFrame)
+class ObstaclePoolsWithoutArt : public ObstaclePools {
+protected:
+    GameTestContext::Setup assets() const override { return {}; }
+};
+
+TEST_F(ObstaclePoolsWithoutArt, ASwallowAnimationThatCannotRunStillHandsBackOnALaterFrame)
 {
     LevelViewer& scene = enterLevel();
     const int swallow = 2 * 9 + 3;
     int ended = 0;
-    const double length = scene.runSwallowAnimation(swallow, [&ended] { ++ended; });
-    if (length > 0)
-        GTEST_SKIP() << "the animation cache has the swallow animation";
+    EXPECT_EQ(scene.runSwallowAnimation(swallow, [&ended] { ++ended; }), 0);
     EXPECT_EQ(ended, 0);
     run(0.1);
     EXPECT_EQ(ended, 1);
