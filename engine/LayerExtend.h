@@ -16,6 +16,7 @@ enum class TouchEvent { Began, Moved, Ended, Cancelled };
 // swallowing); the default handler routes began / moved / ended to onTouchBegan / onTouchMove /
 // onTouchEnd and nothing else; the layer takes a touch only when onTouchBegan returns true.
 // setKeypadEnable(true) routes the back key to onBackKeyClicked.
+// A layer kept out of the running scene (a scene kept for later) takes no touch and no back key.
 template <class Base = platform::Layer>
 class LayerExtend : public NodeExtend<Base> {
 public:
@@ -43,7 +44,10 @@ public:
         const auto route = [handler = handler_](TouchEvent event, const platform::Touch& touch) {
             return handler(event, touch.location.x, touch.location.y);
         };
-        listener_->onBegan = [route](const platform::Touch& touch) { return route(TouchEvent::Began, touch); };
+        listener_->onBegan = [route, self = weakSelf()](const platform::Touch& touch) {
+            const auto layer = self.lock();
+            return layer && layer->isRunning() && route(TouchEvent::Began, touch);
+        };
         listener_->onMoved = [route](const platform::Touch& touch) { route(TouchEvent::Moved, touch); };
         listener_->onEnded = [route](const platform::Touch& touch) { route(TouchEvent::Ended, touch); };
         listener_->onCancelled = [route](const platform::Touch& touch) { route(TouchEvent::Cancelled, touch); };
@@ -58,7 +62,7 @@ public:
         }
         if (enabled) {
             backKey_ = dispatcher().addBackKeyListener([self = weakSelf()] {
-                if (auto layer = self.lock()) {
+                if (auto layer = self.lock(); layer && layer->isRunning()) {
                     static_cast<LayerExtend&>(*layer).onBackKeyClicked();
                 }
             });

@@ -1,12 +1,21 @@
 #include "script/level/Chess.h"
 #include "engine/ui/XCustomAction.h"
 
-#include "script/shell/SequencePlayer.h"
+#include "script/level/ChessParticle.h"
+#include "script/level/LevelConstants.h"
+#include "script/level/play/CellAnimationView.h"
 
 #include "engine/ui/LayoutMarks.h"
+#include "platform/core/CallFunc.h"
+#include "platform/core/DelayTime.h"
+#include "platform/core/FadeIn.h"
+#include "platform/core/FadeOut.h"
 #include "platform/core/ScaleTo.h"
 #include "platform/core/Sequence.h"
+#include "script/board/Grid.h"
 #include "script/board/RuleConstants.h"
+#include "script/shell/SequencePlayer.h"
+#include "script/shell/SrcPicKeyToValue.h"
 
 #include <string>
 
@@ -27,6 +36,8 @@ void setBaseScale(platform::Node& node, float scaleX, float scaleY)
 
 std::shared_ptr<Chess> Chess::create(ChessHost& host, const Sizes& sizes)
 {
+    CellWidth = sizes.cellWidth;
+    CellHeight = sizes.cellHeight;
     Width = sizes.cellWidth * sizes.chessScale;
     Height = sizes.cellHeight * sizes.chessScale;
     BarrierWidth = sizes.cellWidth * sizes.barrierScale;
@@ -40,13 +51,7 @@ std::shared_ptr<Chess> Chess::create(ChessHost& host, const Sizes& sizes)
     chess->removeAnimation_ = platform::AnimationSprite::create();
     chess->removeAnimation_->setAnimation("remove", false, false);
     chess->effect_ = platform::AnimationSprite::create();
-    chess->boom_ = platform::Node::create();
-    chess->boom_->setAnchorPoint(platform::Vec2{0.5f, 0.5f});
-    chess->boomAlert_ = platform::Node::create();
-    chess->boomAlert_->setContentSize(platform::Size{sizes.cellWidth * 1.2f, sizes.cellHeight * 1.2f});
-    chess->boomAlert_->setAnchorPoint(platform::Vec2{0.5f, 0.5f});
-    setBaseScale(*chess->boom_, 1, 1);
-    setBaseScale(*chess->boomAlert_, 1, 1);
+    chess->boomLook_ = sizes.boom;
     return chess;
 }
 
@@ -204,22 +209,41 @@ void Chess::flipX(bool isFlip)
 
 bool Chess::boomShown() const
 {
-    return boom_->getParent() == this && boom_->isVisible();
+    return boom_ && boom_->getParent() == this && boom_->isVisible();
+}
+
+// Made on first use, where the layout's sample label sits on its sample icon, in this view's size.
+void Chess::makeBoomLabel()
+{
+    if (boom_)
+        return;
+    boom_ = boomLook_.label ? boomLook_.label->clone() : StrokeTTFFont::create(true);
+    boom_->setAnchorPoint(platform::Vec2{0.5f, 0.5f});
+    const platform::Size icon = boomLook_.iconSize;
+    const float ratioX = icon.width > 0 ? CellWidth / icon.width : 1;
+    const float ratioY = icon.height > 0 ? CellHeight / icon.height : 1;
+    boom_->setPosition(boomLook_.labelPosition.x * ratioX, boomLook_.labelPosition.y * ratioY);
+    boomOriScale_ = boom_->getScaleX();
+    setBaseScale(*boom_, boomOriScale_, boomOriScale_);
 }
 
 void Chess::setBoom(std::optional<int> count)
 {
-    setContentSize(platform::Size{Width, Height});
-    sprite_->setDisplaySize(getContentSize().width, getContentSize().height);
+    // A bomb takes its whole cell, not the piece scale.
+    setContentSize(platform::Size{CellWidth, CellHeight});
+    sprite_->setDisplaySize(CellWidth, CellHeight);
     changeAnimation("boom_" + std::to_string(item_), true);
-    if (count)
+    makeBoomLabel();
+    if (count) {
         boomCount_ = *count;
+        boom_->setString(std::to_string(*count));
+    }
     if (count && *count == BoomAlertValue)
         showBoomAlert();
     boom_->removeFromParent(false);
     boom_->setScale(boomOriScale_);
+    boom_->setOpacity(255);
     boom_->setVisible(true);
-    boom_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(boom_);
 }
 
@@ -232,29 +256,52 @@ void Chess::scaleBoomFont()
 
 void Chess::removeBoomFont()
 {
-    boom_->removeFromParent(false);
-    boomAlert_->removeFromParent(false);
+    if (boom_)
+        boom_->removeFromParent(false);
+    if (boomAlert_)
+        boomAlert_->removeFromParent(false);
+}
+
+// Made on first use: the ring picture, 1.2 cells wide and high.
+void Chess::makeBoomAlert()
+{
+    if (boomAlert_)
+        return;
+    boomAlert_ = platform::Sprite::createWithSpriteFrameName("boom_alert.png");
+    if (!boomAlert_)
+        boomAlert_ = platform::Sprite::create();
+    const platform::Size size = boomAlert_->getContentSize();
+    const float scaleX = size.width > 0 ? 1.2f * CellWidth / size.width : 1;
+    const float scaleY = size.height > 0 ? 1.2f * CellHeight / size.height : 1;
+    setBaseScale(*boomAlert_, scaleX, scaleY);
 }
 
 void Chess::showBoomAlert()
 {
+    makeBoomAlert();
+    makeBoomLabel();
     boomAlert_->removeFromParent(false);
     boomAlert_->setVisible(true);
     boomAlert_->setScale(0);
-    boomAlert_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    const std::optional<BubbleColor> colour = bubbleColor(item_);
+    boomAlert_->setColor(colour ? platform::Color3B{colour->r, colour->g, colour->b}
+                                : platform::Color3B{255, 255, 255});
+    boomAlert_->setPosition(boom_->getPosition());
     addChild(boomAlert_, kAlertLayer);
     SequencePlayer::play(*boomAlert_, "BoomAlert");
 }
 
 void Chess::hideBoomAlert()
 {
+    if (!boomAlert_)
+        return;
     boomAlert_->stopAllActions();
     boomAlert_->setVisible(false);
 }
 
 bool Chess::isBoomAlertShown() const
 {
-    return boomAlert_->getParent() == this && boomAlert_->isVisible();
+    return boomAlert_ && boomAlert_->getParent() == this && boomAlert_->isVisible();
 }
 
 void Chess::boomExplosion()
@@ -283,6 +330,44 @@ void Chess::hint(bool isToHighLight)
     }
 }
 
+// The marker plays once; the piece fades out, turns into the new piece with the look that the
+// cell record holds, and fades in again. A bomb's label leaves for the fade and comes back with it.
+void Chess::randomChange(int item, CellAnimationView* marker, const Grid& cell)
+{
+    if (marker)
+        marker->runOnce({});
+    const std::optional<int> boomCount = cell.boomCount > 0 ? std::optional<int>(cell.boomCount) : std::nullopt;
+    if (boomCount && boom_)
+        boom_->removeFromParent(false);
+    const int look = cell.isMatch4H ? REMOVEROW : cell.isMatch4V ? REMOVECOLUMN : cell.isMatchL ? REMOVEMATRIX : 0;
+    auto weak = std::weak_ptr<Chess>(std::static_pointer_cast<Chess>(shared_from_this()));
+    sprite_->runAction(platform::FadeOut::create(CHESS_FADEOUT_TIME));
+    runAction(platform::Sequence::create({platform::DelayTime::create(CHESS_FADEOUT_TIME),
+                                          platform::CallFunc::create([weak, item, look, boomCount] {
+                                              if (auto self = weak.lock())
+                                                  self->showRandomChange(item, look, boomCount);
+                                          })}));
+}
+
+void Chess::showRandomChange(int item, int look, std::optional<int> boomCount)
+{
+    host_.showParticle(ChessParticle::RANDOM_CHANGE_PATICLE_NAME, getPosition());
+    setItem(item);
+    if (boomCount) {
+        setBoom(*boomCount);
+        boom_->setOpacity(0);
+        boom_->runAction(platform::FadeIn::create(CHESS_FADEIN_TIME));
+    } else if (look == REMOVEROW) {
+        setRemoveRow(true);
+    } else if (look == REMOVECOLUMN) {
+        setRemoveColumn(true);
+    } else if (look == REMOVEMATRIX) {
+        setRemoveMatrix(true);
+    }
+    sprite_->setOpacity(0);
+    sprite_->runAction(platform::FadeIn::create(CHESS_FADEIN_TIME));
+}
+
 void Chess::remove(double removeScaleTime, int index, std::optional<int> removeType)
 {
     if (isBelongToTarget_) {
@@ -306,6 +391,8 @@ void Chess::remove(double removeScaleTime, int index, std::optional<int> removeT
     }
     host_.collectRemovedPiece(index, *this);
     isBelongToTarget_ = true;
+    if (item_ == CHESSID_MOVEBARRIER)
+        host_.showParticle(ChessParticle::REMOVE_MOVE_BARRIER_NAME, getPosition());
     const double shrink = removeScaleTime - 0.05;
     if (boomShown())
         boom_->runAction(platform::ScaleTo::create(shrink, 0));
@@ -369,8 +456,7 @@ void Chess::leaveBoard()
     removeAnimation_->removeFromParent(true);
     removeAnimation_->setAnimation("remove", false, false);
     effect_->removeFromParent(true);
-    boom_->removeFromParent(false);
-    boomAlert_->removeFromParent(false);
+    removeBoomFont();
     if (returnToPool_)
         returnToPool_(std::static_pointer_cast<Chess>(shared_from_this()));
 }

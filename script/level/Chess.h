@@ -5,7 +5,9 @@
 #include "script/level/CustomSprite.h"
 
 #include "engine/NodeExtend.h"
+#include "engine/ui/StrokeTTFFont.h"
 #include "platform/render/AnimationSprite.h"
+#include "platform/render/Sprite.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,9 @@
 // The view of one piece: a logical node in the board's clipping node that carries the position,
 // the special overlay, the bomb label and the alert ring, and an animated sprite drawn in the
 // batch of its animation, kept at the node's position. It decides nothing about the rules.
+class CellAnimationView;
+struct Grid;
+
 class Chess : public NodeExtend<platform::Node> {
 public:
     // View flags, bits of state().
@@ -28,19 +33,30 @@ public:
     static constexpr int SECONDCOLLECTJEWEL = 1 << 8;
 
     // Shared sizes, set from the cell size by every creation.
+    static inline float CellWidth = 0;
+    static inline float CellHeight = 0;
     static inline float Width = 0;
     static inline float Height = 0;
     static inline float BarrierWidth = 0;
     static inline float BarrierHeight = 0;
     static inline int BoomAlertValue = 0;
 
+    // How a bomb's countdown looks: a copy of the layout's sample label, placed as the sample
+    // sits on its sample icon.
+    struct BoomLook {
+        StrokeTTFFontPtr label;
+        platform::Vec2 labelPosition;
+        platform::Size iconSize;
+    };
     struct Sizes {
         float cellWidth;
         float cellHeight;
         float chessScale;
         float barrierScale;
         int boomAlertValue;
+        BoomLook boom;
     };
+
     static std::shared_ptr<Chess> create(ChessHost& host, const Sizes& sizes);
     explicit Chess(ChessHost& host) : host_(host) {}
 
@@ -74,6 +90,9 @@ public:
     void boomExplosion();
 
     void hint(bool isToHighLight);
+    // Fades to the new piece, keeping the special look or the bomb the cell record holds; the
+    // cell's marker plays meanwhile.
+    void randomChange(int item, CellAnimationView* marker, const Grid& cell);
     void remove(double removeScaleTime, int index, std::optional<int> removeType);
     void combineMoveToTarget(double moveTime, float posX, float posY);
     void topRemove();
@@ -102,6 +121,9 @@ protected:
 private:
 
     void changeAnimation(const std::string& name, bool loop);
+    void makeBoomLabel();
+    void makeBoomAlert();
+    void showRandomChange(int item, int look, std::optional<int> boomCount);
     void attachSprite();
     void showOverlay(const std::string& name, int flag);
     void clearOverlay(int flag);
@@ -114,10 +136,11 @@ private:
     std::shared_ptr<CustomSprite> sprite_;
     platform::AnimationSpritePtr effect_;
     platform::AnimationSpritePtr removeAnimation_;
-    platform::NodePtr boom_;
+    BoomLook boomLook_;
+    StrokeTTFFontPtr boom_;
     float boomOriScale_ = 1;
     int boomCount_ = 0;
-    platform::NodePtr boomAlert_;
+    platform::SpritePtr boomAlert_;
     bool isBelongToTarget_ = true;
     bool isLxL_ = false;
     ActionQueue queue_;

@@ -20,4 +20,6 @@ public:
     virtual void addColorLine(int cell, int direction) = 0;
     // A removed piece that is a target of the level counts one unit and flies to its slot.
     virtual void collectRemovedPiece(int cell, Chess& view) = 0;
+    // A named particle burst at a point of the board.
+    virtual void showParticle(const std::string& name, platform::Vec2 at) = 0;
 };

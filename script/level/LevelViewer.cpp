@@ -31,6 +31,7 @@ constexpr const char* kLayoutObjects[] = {
     "HeadPanel", "gameBoosterParent", "GameSceneScoreLabel", "MoveTimesLabel", "LevelLabel", "gameSceneLevel",
     "MatchCompleteScoreSprite", "GameTargetDialog", "shufflePicture", "ChessBoom", "match5Count",
     "DropItemContainer1", "DropItemContainer2", "DropItemContainer3", "DropItemContainer4",
+    "ChessBoomIcon", "ChessBoomLabel", "addFiveMovesCenterIcon", "addFiveMovesFlyIcon",
 };
 constexpr const char* kLevelJumpButtons[] = {"LoadButton", "PreviousButton", "NextButton", "FastPreviousButton",
                                              "FastNextButton"};
@@ -237,7 +238,10 @@ void LevelViewer::buildScreen()
             button->removeFromParent(true);
         }
     }
+    if (!std::dynamic_pointer_cast<StrokeTTFFont>(objects_["ChessBoomLabel"]))
+        throw std::runtime_error(std::string("level screen: ") + LAYOUT_FILE + ": \"ChessBoomLabel\" is not a label");
     layoutObject("ChessBoom")->setVisible(false);
+    fiveMovesFlight_.getAddFiveMovesIcon(objects_["addFiveMovesCenterIcon"], objects_["addFiveMovesFlyIcon"]);
     layoutObject("shufflePicture")->setLocalZOrder(CHESSLAYER_TOP);
     UILayer->addChild(shared_from_this(), 0);
     LayoutMarks::of(*this).originalX = LayoutMarks::of(*this).originalY = 1.0;
@@ -259,9 +263,14 @@ void LevelViewer::createPool()
 {
     const GridModel& model = GridModel::instance();
     const int pieces = static_cast<int>(std::ceil(model.Column * model.Row * 1.5));
+    const platform::Node& icon = *layoutObject("ChessBoomIcon");
+    const Chess::BoomLook boom{std::static_pointer_cast<StrokeTTFFont>(objects_.at("ChessBoomLabel")),
+                               layoutObject("ChessBoomLabel")->getPosition(),
+                               platform::Size{icon.getContentSize().width * icon.getScaleX(),
+                                              icon.getContentSize().height * icon.getScaleY()}};
     const Chess::Sizes sizes{static_cast<float>(model.GridWidth), static_cast<float>(model.GridHeight),
                              static_cast<float>(tuning.chessScale), static_cast<float>(tuning.barrierScale),
-                             tuning.boomAlertValue};
+                             tuning.boomAlertValue, boom};
     chessPool = std::make_shared<ObjectPool<Chess>>([this, sizes] {
         std::shared_ptr<Chess> view = Chess::create(*this, sizes);
         view->setReturnToPool([this](const std::shared_ptr<Chess>& chess) {
@@ -337,6 +346,7 @@ void LevelViewer::onNodeEnter()
 void LevelViewer::onNodeExit()
 {
     ++levelRun_;
+    play_->stop();
     cancelEvent();
     emptyBoard();
     leveldata().resetForLevel();

@@ -12,6 +12,7 @@
 #include "script/level/BounceStar.h"
 #include "script/level/ChessParticle.h"
 #include "script/level/EffectPool.h"
+#include "script/level/play/FiveMovesFlight.h"
 #include "script/level/play/RayAnimationX.h"
 #include "script/level/play/ScoreSprite.h"
 
@@ -223,6 +224,8 @@ public:
     int getMiceCount() const;
     bool generateGingerMan();
     void updateMoveTimes(int moves, bool animate) override;
+    // The pre-level extra moves: an icon flies onto the move label, which then shows the moves.
+    void boosterUpdateMoveTimes(int moves, bool animate);
 
     // ---- Removal, fall, hint and bonus: the board's play ----
     void sendMovechessEvent(double delay);
@@ -263,6 +266,7 @@ public:
     void doTask(int targetId, Chess& view, platform::NodePtr icon) override;
     void addColorLine(int cell, int direction) override;
     void collectRemovedPiece(int cell, Chess& view) override;
+    void showParticle(const std::string& name, platform::Vec2 at) override;
 
     // ---- What the board's play calls ----
     Board& leveldata() override { return *board_; }
@@ -395,6 +399,7 @@ private:
     std::shared_ptr<SoundGroup> landSound_;
     std::shared_ptr<SoundGroup> removeSound_;
     platform::TimerId hintTimer_ = 0;
+    FiveMovesFlight fiveMovesFlight_;
     unsigned levelRun_ = 0;
 
     // ---- Effects ----

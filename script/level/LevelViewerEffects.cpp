@@ -130,6 +130,11 @@ void LevelViewer::playColorClearEffects(const Cells& cells, std::function<void()
     matchMultiEffect(&EffectPool::recycleMatch5, std::move(continuation), cells, &EffectPool::getMatch5);
 }
 
+void LevelViewer::showParticle(const std::string& name, platform::Vec2 at)
+{
+    particle->showByName(*this, name, at.x, at.y);
+}
+
 void LevelViewer::showLxLRemove(int cell)
 {
     particle->showLxLRemove(*this, cell);

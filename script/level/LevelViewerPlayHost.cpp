@@ -217,10 +217,11 @@ void LevelViewer::runMouseMove(int cell)
     withView(ChessBox, cell, [](Chess& view) { view.runMouseMove(); });
 }
 
-// The fade and its markers come with the random-change views; the piece changes at once.
 void LevelViewer::randomChangeView(int cell, int newId)
 {
-    withView(ChessBox, cell, [newId](Chess& view) { view.setItem(newId); });
+    auto marker = obstacleViews->randomChangeBox.find(cell);
+    CellAnimationView* markerView = marker == obstacleViews->randomChangeBox.end() ? nullptr : marker->second.get();
+    withView(ChessBox, cell, [&](Chess& view) { view.randomChange(newId, markerView, *leveldata().at(cell)); });
     Helper::playEffect(SOUND_RANDOM_CHANGE_CHESS);
 }
 
@@ -280,7 +281,7 @@ void LevelViewer::playShuffleNotice(std::function<void()> onEnd)
 {
     platform::Node& notice = *layoutObject("shufflePicture");
     notice.setVisible(true);
-    SequencePlayer::play(notice, "ShuffleNotice", 0, forThisLevel([&notice, onEnd = std::move(onEnd)] {
+    SequencePlayer::play(notice, "MatchCompletePopAnimation", 0, forThisLevel([&notice, onEnd = std::move(onEnd)] {
         notice.setVisible(false);
         onEnd();
     }));

@@ -83,6 +83,8 @@ void LevelViewer::placeLoadedViews()
             view->setRemoveColumn(true);
         else if (cell.isMatchL)
             view->setRemoveMatrix(true);
+        if (cell.isGingerbread)
+            view->setGingerbread(true);
     }
     obstacleViews->placeLevel(leveldata());
 }
@@ -194,4 +196,10 @@ void LevelViewer::updateScore(int score)
 void LevelViewer::updateMoveTimes(int moves, bool animate)
 {
     features.hud.setMoves(moves, animate);
+}
+
+void LevelViewer::boosterUpdateMoveTimes(int moves, bool animate)
+{
+    fiveMovesFlight_.boosterUpdateMoveTimes(UILayer, *layoutObject("MoveTimesLabel"),
+                                            forThisLevel([this, moves, animate] { updateMoveTimes(moves, animate); }));
 }

@@ -47,8 +47,7 @@ bool LevelViewer::generateGingerMan()
             const int index = candidates[static_cast<std::size_t>(pick)];
             const Grid& cell = *leveldata().at(index);
             if (!cell.isMoveBarrier && cell.bubble != CHESSID_MOUSE && !cell.isGingerbread && ChessBox.contains(index)) {
-                leveldata().at(index)->isGingerbread = true;
-                ChessBox[index]->setGingerbread(true);
+                play_->specials().changeToGingerMan(index);
                 made = true;
                 break;
             }

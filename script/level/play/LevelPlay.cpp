@@ -109,14 +109,19 @@ void LevelPlay::registerHandlers()
            [this](const Args& a) { bonus_.changeMoveTimes(arg<int>(a, 0), arg<bool>(a, 1)); });
 }
 
-void LevelPlay::startLevel()
+void LevelPlay::stop()
 {
-    PlayState& s = state();
-    ++s.levelSerial;
+    ++state().levelSerial;
     hint_.cancelHint();
     hint_.cancelShuffle();
     hint_.cancelEvent();
     fall_.stop();
+}
+
+void LevelPlay::startLevel()
+{
+    stop();
+    PlayState& s = state();
     s.generatedCol.clear();
     s.removingChess.clear();
     s.lastDropChess.reset();

@@ -32,6 +32,8 @@ public:
     void registerHandlers();
     // Every level start, after the level load: forgets the fall and every delayed step of the last level.
     void startLevel();
+    // Leaving the level: the fall, the hint and every delayed step stop.
+    void stop();
 
     PieceRemoval& removal() { return removal_; }
     CellRemoval& cells() { return cells_; }

@@ -104,6 +104,7 @@ TEST_F(ObjectModel, DefaultTouchHandlerRoutesToTheThreeHooks) {
 
 TEST_F(ObjectModel, DeclinedTouchBringsNoMoveOrEnd) {
     auto layer = std::make_shared<HookedLayer>();
+    scene->addChild(layer);
     layer->takes = false;
     layer->setTouchEnable(true);
     touches().touchBegan({1, 1});
@@ -114,6 +115,7 @@ TEST_F(ObjectModel, DeclinedTouchBringsNoMoveOrEnd) {
 
 TEST_F(ObjectModel, TouchOffStopsEveryEvent) {
     auto layer = std::make_shared<HookedLayer>();
+    scene->addChild(layer);
     layer->setTouchEnable(true);
     layer->setTouchEnable(false);
     touches().touchBegan({1, 1});
@@ -124,7 +126,9 @@ TEST_F(ObjectModel, TouchOffStopsEveryEvent) {
 
 TEST_F(ObjectModel, PriorityAndSwallowDecideWhoGetsTheTouch) {
     auto front = std::make_shared<HookedLayer>();
+    scene->addChild(front);
     auto back = std::make_shared<HookedLayer>();
+    scene->addChild(back);
     back->setTouchEnable(true);
     front->setTouchEnable(true, {}, -10, true);
     touches().touchBegan({1, 1});
@@ -135,6 +139,7 @@ TEST_F(ObjectModel, PriorityAndSwallowDecideWhoGetsTheTouch) {
 
 TEST_F(ObjectModel, CustomHandlerReplacesTheHooks) {
     auto layer = std::make_shared<HookedLayer>();
+    scene->addChild(layer);
     std::vector<TouchEvent> events;
     layer->setTouchEnable(true, [&](TouchEvent event, float, float) {
         events.push_back(event);
@@ -148,6 +153,7 @@ TEST_F(ObjectModel, CustomHandlerReplacesTheHooks) {
 
 TEST_F(ObjectModel, BackKeyNeedsTheKeypadSwitch) {
     auto layer = std::make_shared<HookedLayer>();
+    scene->addChild(layer);
     touches().backKeyPressed();
     layer->setKeypadEnable(true);
     touches().backKeyPressed();
@@ -156,8 +162,25 @@ TEST_F(ObjectModel, BackKeyNeedsTheKeypadSwitch) {
     EXPECT_EQ(layer->hooks, (std::vector<std::string>{"back"}));
 }
 
+TEST_F(ObjectModel, ALayerOutOfTheRunningSceneTakesNoTouchAndNoBackKey) {
+    auto layer = std::make_shared<HookedLayer>();
+    scene->addChild(layer);
+    layer->setTouchEnable(true);
+    layer->setKeypadEnable(true);
+    layer->removeFromParent();
+    touches().touchBegan({1, 1});
+    touches().touchEnded({1, 1});
+    touches().backKeyPressed();
+    EXPECT_TRUE(layer->hooks.empty());
+    scene->addChild(layer);
+    touches().touchBegan({1, 1});
+    touches().backKeyPressed();
+    EXPECT_EQ(layer->hooks, (std::vector<std::string>{"began 1,1", "back"}));
+}
+
 TEST_F(ObjectModel, DestroyedLayerLeavesNoHandlerBehind) {
     auto layer = std::make_shared<HookedLayer>();
+    scene->addChild(layer);
     layer->setTouchEnable(true);
     layer->setKeypadEnable(true);
     layer.reset();

@@ -1,6 +1,7 @@
 #include "LevelSceneFixture.h"
 
 #include "platform/render/SpriteBatchNode.h"
+#include "platform/render/SpriteFrameCache.h"
 
 class ChessView : public LevelSceneTest {
 protected:
@@ -114,5 +115,121 @@ TEST_F(ChessView, OverlaysCoverTheirCellAndSpritesDrawInTheirGroupBatch)
         EXPECT_EQ(view->sprite().getParent(), batch->batch.get());
         EXPECT_EQ(batch->batch->getParent(), scene->crop.get());
         EXPECT_EQ(batch->batch->getLocalZOrder(), group.layer);
+    }
+}
+
+namespace {
+
+// The text a view shows in an outlined label among its children; empty when it shows none.
+std::string shownNumber(const platform::Node& view)
+{
+    for (const platform::NodePtr& child : view.getChildren()) {
+        auto label = std::dynamic_pointer_cast<StrokeTTFFont>(child);
+        if (label && label->isVisible() && label->getString())
+            return *label->getString();
+    }
+    return "";
+}
+
+// The visible picture among a view's children drawn from the frame, if any.
+platform::Sprite* shownFrame(const platform::Node& view, const std::string& frame)
+{
+    const platform::SpriteFramePtr wanted = platform::SpriteFrameCache::instance().getSpriteFrameByName(frame);
+    for (const platform::NodePtr& child : view.getChildren()) {
+        auto sprite = std::dynamic_pointer_cast<platform::Sprite>(child);
+        if (sprite && sprite->isVisible() && wanted && sprite->getSpriteFrame() == wanted)
+            return sprite.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ChessView, ABombShowsItsCountdownAtAWholeCellAndItsTintedRingAtTheAlertCount)
+{
+    const float cell = static_cast<float>(GridModel::instance().GridWidth);
+    view->setBoom(Chess::BoomAlertValue + 2);
+    EXPECT_EQ(shownNumber(*view), std::to_string(Chess::BoomAlertValue + 2));
+    EXPECT_EQ(shownFrame(*view, "boom_alert.png"), nullptr);
+    EXPECT_FLOAT_EQ(view->getContentSize().width, cell);
+    EXPECT_NEAR(view->sprite().getBoundingBox().size.width, cell, 0.5f);
+
+    view->setBoom(Chess::BoomAlertValue);
+    EXPECT_EQ(shownNumber(*view), std::to_string(Chess::BoomAlertValue));
+    platform::Sprite* ring = shownFrame(*view, "boom_alert.png");
+    ASSERT_NE(ring, nullptr);
+    const BubbleColor colour = *bubbleColor(view->getItem());
+    EXPECT_EQ(ring->getColor(), (platform::Color3B{colour.r, colour.g, colour.b}));
+    run(0.5);
+    EXPECT_NEAR(ring->getBoundingBox().size.width, 1.2f * cell * 1.15f, 0.15f * cell);
+
+    view->removeBoomFont();
+    EXPECT_EQ(shownNumber(*view), "");
+    EXPECT_EQ(shownFrame(*view, "boom_alert.png"), nullptr);
+}
+
+TEST_F(ChessView, ABombOfTheLevelFileShowsItsCountdownFromTheStart)
+{
+    levels[1] = boardLevel(withCell(plainRows(), 4, 5, "c4"));
+    LevelViewer::play();
+    ASSERT_TRUE(runUntilPlayable());
+    EXPECT_EQ(shownNumber(*scene->ChessBox.at(41)), "4");
+}
+
+TEST_F(ChessView, RemovingAMovableBlockPlaysItsParticles)
+{
+    ChessParticle::Pool& blocks = *scene->particle->getParticlePoolByName(ChessParticle::REMOVE_MOVE_BARRIER_NAME);
+    const int free = blocks.freeCount();
+    view->setItem(CHESSID_MOVEBARRIER);
+    scene->removeChessView(41, 0.25, std::nullopt);
+    EXPECT_EQ(blocks.freeCount(), free - 1);
+}
+
+// Cell 41 holds colour c (1003) on the plain board, which the tuning changes into 1004.
+// A random change fades the piece out and in again with its particles and marker, and keeps the
+// special look and the bomb label that the board still holds.
+TEST_F(ChessView, ARandomChangeFadesAndKeepsTheSpecialTheBoardHolds)
+{
+    struct Case {
+        const char* name;
+        const char* token;
+        int look;  // view flag kept, 0 for none
+        bool bomb;
+    };
+    const Case cases[] = {
+        {"plain", "cr", 0, false},
+        {"rowSpecial", "c-r", Chess::REMOVEROW, false},
+        {"areaSpecial", "c+r", Chess::REMOVEMATRIX, false},
+        {"bomb", "c4r", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levels[1] = boardLevel(withCell(plainRows(), 4, 5, c.token));
+        LevelViewer::play();
+        ASSERT_TRUE(runUntilPlayable());
+        std::shared_ptr<Chess> changing = scene->ChessBox.at(41);
+        ChessParticle::Pool& sparks = *scene->particle->getParticlePoolByName(ChessParticle::RANDOM_CHANGE_PATICLE_NAME);
+        const int free = sparks.freeCount();
+        context->sounds.clear();
+        scene->play_->obstacles().randomChangeChess();
+        EXPECT_EQ(scene->leveldata().at(41)->bubble, 1004);
+        EXPECT_EQ(countSound(SOUND_RANDOM_CHANGE_CHESS), 1);
+        run(0.25);
+        EXPECT_LT(changing->sprite().getOpacity(), 255);
+        run(0.5);
+        EXPECT_EQ(sparks.freeCount(), free - 1);
+        run(0.6);
+        EXPECT_EQ(changing->sprite().getOpacity(), 255);
+        EXPECT_EQ(changing->getItem(), 1004);
+        if (c.look) {
+            EXPECT_TRUE(changing->state() & c.look);
+            EXPECT_EQ(changing->overlay()->getParent(), changing.get());
+        }
+        if (c.bomb) {
+            EXPECT_EQ(changing->getCurAnimationName(), "boom_1004");
+            EXPECT_EQ(shownNumber(*changing), "4");
+        } else {
+            EXPECT_EQ(changing->getCurAnimationName(), "1004");
+        }
     }
 }

@@ -88,3 +88,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, GingerSpawn,
                                            GingerCase{"CountReachedSpawns", 0, kSteps, true, 0},
                                            GingerCase{"TwoOnBoardBlockTheSpawn", 2, kSteps, false, kSteps}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Cell 41 holds colour c (1003) on the plain board.
+TEST_F(TargetTasks, AGingerbreadOfTheLevelFileCountsItsOwnTargetNotItsColour)
+{
+    levels[1] = boardLevel(withCell(plainRows(), 4, 5, "cg"));
+    levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],
+        "drop1":{"id":6112,"count":1},"drop2":{"id":1003,"count":9}})";
+    LevelViewer& scene = enterLevel();
+    const Chess& ginger = *scene.ChessBox.at(41);
+    EXPECT_EQ(ginger.state(), Chess::GINGERBREAD);
+    EXPECT_EQ(ginger.getCurAnimationName(), "1003-1");
+    scene.play_->removal().removeOneChess(41, REMOVETYPE_NORMAL, false);
+    EXPECT_EQ(scene.targetCount(6112), 0);
+    EXPECT_EQ(scene.targetCount(1003), 9);
+}
+
+// A gingerbread made on a generator cell during play is a plain gingerbread of a colour: it
+// keeps no special, no bomb count and no colour-bomb look.
+TEST_F(TargetTasks, AGingerbreadMadeDuringPlayDropsWhatTheCellHeld)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LevelViewer&, int)> hold;
+    };
+    const Case cases[] = {
+        {"rowSpecial", [](LevelViewer& scene, int cell) { scene.play_->specials().changeToSpecial(cell, SpecialKind::COMBINE_MATCH4H); }},
+        {"bomb",
+         [](LevelViewer& scene, int cell) {
+             scene.leveldata().at(cell)->boomCount = 4;
+             scene.ChessBox.at(cell)->setBoom(4);
+         }},
+        {"colourBomb", [](LevelViewer& scene, int cell) { scene.play_->specials().changeToSpecial(cell, SpecialKind::COMBINE_MATCH5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levels[1] = boardLevel(withCell(plainRows(), 4, 5, "cg"));
+        LevelViewer& scene = enterLevel();
+        scene.play_->specials().changeToNormal(41);
+        c.hold(scene, 41);
+        scene.gingerbreadMoves = scene.tuning.generateGingerSteps;
+        ASSERT_TRUE(scene.generateGingerMan());
+        const Grid& cell = *scene.leveldata().at(41);
+        const Chess& view = *scene.ChessBox.at(41);
+        EXPECT_TRUE(cell.isGingerbread);
+        EXPECT_FALSE(cell.isLineOrAreaSpecial());
+        EXPECT_EQ(cell.boomCount, -1);
+        EXPECT_NE(cell.bubble, COMBINE_MATCH5);
+        EXPECT_EQ(view.state(), Chess::GINGERBREAD);
+        EXPECT_EQ(view.getCurAnimationName(), std::to_string(cell.bubble) + "-1");
+        EXPECT_EQ(view.overlay()->getParent(), nullptr);
+        EXPECT_FALSE(view.getBoomCount());
+    }
+}

@@ -225,3 +225,16 @@ TEST_F(TouchInput, GoingToTheBackgroundReleasesTheTouchUnlessHintsAreOff)
     scene.enterBackground();
     EXPECT_TRUE(scene.specialTouch);
 }
+
+// A level scene kept while another scene runs takes no touch of that scene.
+TEST_F(TouchInput, AKeptSceneTakesNoTouchWhileAnotherRuns)
+{
+    LevelViewer& scene = enterLevel();
+    platform::Director::instance().replaceScene(platform::Scene::create());
+    run(0.1);
+    const int collapses = scene.features.settings.collapses;
+    touches().touchBegan(screenPoint(kPiece));
+    touches().touchEnded(screenPoint(kPiece));
+    EXPECT_EQ(scene.features.settings.collapses, collapses);
+    EXPECT_FALSE(scene.specialTouch);
+}

@@ -173,3 +173,49 @@ TEST_F(TurnResolver, PraiseShowsOnlyTheHighestTierReached)
     EXPECT_EQ(scene.matchScore, 0);
     EXPECT_TRUE(scene.canTouch);
 }
+
+TEST_F(TurnResolver, TheShuffleNoticeStaysUpForItsWholeSequence)
+{
+    LevelViewer& scene = enterLevel();
+    platform::Node& notice = *scene.layoutObject("shufflePicture");
+    bool ended = false;
+    scene.playShuffleNotice([&ended] { ended = true; });
+    run(0.5);
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_FALSE(ended);
+    run(2);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(notice.isVisible());
+}
+
+// Leaving the level while a turn falls stops the turn: nothing refills the emptied board, and no
+// shuffle, loss or report follows off screen.
+TEST_F(TurnResolver, LeavingTheSceneDuringAFallStopsTheTurn)
+{
+    LevelViewer& scene = enterLevel();
+    scene.moveTimes = 1;
+    drag(12, 21);
+    ASSERT_TRUE(platform::Director::instance().runUntil([&scene] { return scene.play_->fall().isFalling(); }, 5));
+    const std::size_t reports = scene.features.services.reports.size();
+    platform::Director::instance().replaceScene(platform::Scene::create());
+    run(30);
+    for (int cell = 1; cell <= scene.leveldata().cellCount(); ++cell)
+        EXPECT_EQ(scene.leveldata().at(cell)->bubble, 0) << cell;
+    EXPECT_EQ(scene.features.services.reports.size(), reports);
+    EXPECT_TRUE(scene.features.dialogs.offersOpened.empty());
+    EXPECT_EQ(scene.features.dialogs.gameOverShows, 0);
+}
+
+TEST_F(TurnResolver, TheExtraMovesFlyOntoTheMoveLabelBeforeItCounts)
+{
+    LevelViewer& scene = enterLevel();
+    scene.moveTimes += 5;
+    scene.boosterUpdateMoveTimes(scene.moveTimes, true);
+    platform::Node* flying = scene.layoutObject("addFiveMovesFlyIcon");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_TRUE(flying->isRunning());
+    EXPECT_EQ(scene.labelText("MoveTimesLabel"), "20");
+    run(1);
+    EXPECT_EQ(scene.labelText("MoveTimesLabel"), "25");
+    EXPECT_FALSE(flying->isRunning());
+}
