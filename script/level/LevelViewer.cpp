@@ -241,7 +241,6 @@ void LevelViewer::buildScreen()
     if (!std::dynamic_pointer_cast<StrokeTTFFont>(objects_["ChessBoomLabel"]))
         throw std::runtime_error(std::string("level screen: ") + LAYOUT_FILE + ": \"ChessBoomLabel\" is not a label");
     layoutObject("ChessBoom")->setVisible(false);
-    fiveMovesFlight_.getAddFiveMovesIcon(objects_["addFiveMovesCenterIcon"], objects_["addFiveMovesFlyIcon"]);
     layoutObject("shufflePicture")->setLocalZOrder(CHESSLAYER_TOP);
     UILayer->addChild(shared_from_this(), 0);
     LayoutMarks::of(*this).originalX = LayoutMarks::of(*this).originalY = 1.0;

@@ -12,7 +12,6 @@
 #include "script/level/BounceStar.h"
 #include "script/level/ChessParticle.h"
 #include "script/level/EffectPool.h"
-#include "script/level/play/FiveMovesFlight.h"
 #include "script/level/play/RayAnimationX.h"
 #include "script/level/play/ScoreSprite.h"
 
@@ -224,8 +223,6 @@ public:
     int getMiceCount() const;
     bool generateGingerMan();
     void updateMoveTimes(int moves, bool animate) override;
-    // The pre-level extra moves: an icon flies onto the move label, which then shows the moves.
-    void boosterUpdateMoveTimes(int moves, bool animate);
 
     // ---- Removal, fall, hint and bonus: the board's play ----
     void sendMovechessEvent(double delay);
@@ -399,7 +396,6 @@ private:
     std::shared_ptr<SoundGroup> landSound_;
     std::shared_ptr<SoundGroup> removeSound_;
     platform::TimerId hintTimer_ = 0;
-    FiveMovesFlight fiveMovesFlight_;
     unsigned levelRun_ = 0;
 
     // ---- Effects ----

@@ -197,9 +197,3 @@ void LevelViewer::updateMoveTimes(int moves, bool animate)
 {
     features.hud.setMoves(moves, animate);
 }
-
-void LevelViewer::boosterUpdateMoveTimes(int moves, bool animate)
-{
-    fiveMovesFlight_.boosterUpdateMoveTimes(UILayer, *layoutObject("MoveTimesLabel"),
-                                            forThisLevel([this, moves, animate] { updateMoveTimes(moves, animate); }));
-}

@@ -205,17 +205,3 @@ TEST_F(TurnResolver, LeavingTheSceneDuringAFallStopsTheTurn)
     EXPECT_TRUE(scene.features.dialogs.offersOpened.empty());
     EXPECT_EQ(scene.features.dialogs.gameOverShows, 0);
 }
-
-TEST_F(TurnResolver, TheExtraMovesFlyOntoTheMoveLabelBeforeItCounts)
-{
-    LevelViewer& scene = enterLevel();
-    scene.moveTimes += 5;
-    scene.boosterUpdateMoveTimes(scene.moveTimes, true);
-    platform::Node* flying = scene.layoutObject("addFiveMovesFlyIcon");
-    ASSERT_NE(flying, nullptr);
-    EXPECT_TRUE(flying->isRunning());
-    EXPECT_EQ(scene.labelText("MoveTimesLabel"), "20");
-    run(1);
-    EXPECT_EQ(scene.labelText("MoveTimesLabel"), "25");
-    EXPECT_FALSE(flying->isRunning());
-}
