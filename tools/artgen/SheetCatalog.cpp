@@ -7,6 +7,7 @@
 #include "tools/artgen/Painter.h"
 #include "tools/artgen/PieceArt.h"
 #include "tools/artgen/SceneryArt.h"
+#include "tools/artgen/SocialArt.h"
 #include "tools/artgen/UiArt.h"
 
 #include <cmath>
@@ -313,6 +314,7 @@ Frames ui2() {
         Painter::setColor(cr, Color::hex(0xFFFFFF));
         cairo_fill(cr);
     });
+    SocialArt::addFrames(f);
     return f;
 }
 
