@@ -21,11 +21,13 @@ Store& store() {
     return social;
 }
 
+// The file of the current writable directory; a new directory (a test's) starts a new store.
 FileAccesser& file() {
     Store& social = store();
-    if (!social.file) {
-        social.file = FileAccesser::create(platform::FileUtils::instance().getWritablePath() +
-                                           SocialUserDefault::FILE_NAME);
+    const std::string path = platform::FileUtils::instance().getWritablePath() + SocialUserDefault::FILE_NAME;
+    if (!social.file || social.file->path != path) {
+        social = Store{};
+        social.file = FileAccesser::create(path);
     }
     return *social.file;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/XLog.h"
 #include "script/shell/DataHelper.h"
+#include "social/UpdateMaskScore.h"
 
 #include <algorithm>
 
@@ -15,6 +16,12 @@ void LevelServices::report(const std::string& event, const std::string& detail)
 {
     reports.push_back(event + " " + detail);
     XLog::info("report ", event, " ", detail);
+}
+
+void LevelServices::putUpdateScore()
+{
+    ++scoreUploads;
+    UpdateMaskScore::putUpdateScore();
 }
 
 void LevelServices::showMessage(const std::string& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "social/Social.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,8 +20,8 @@ public:
     std::vector<std::string> reports;
 
     // Social network: the player's id while logged in, and the best-score upload.
-    std::function<std::optional<std::string>()> playerSocialId;
-    void putUpdateScore() { ++scoreUploads; }
+    std::function<std::optional<std::string>()> playerSocialId = [] { return Social::getPlayerFacebookId(); };
+    void putUpdateScore();
     int scoreUploads = 0;
 
     // Tutorial: whether a tutorial step of this level places a booster.

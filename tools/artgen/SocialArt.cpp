@@ -28,7 +28,7 @@ void SocialArt::addFrames(std::vector<Frame>& f) {
         Painter::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.45);
         Painter::fillVertical(cr, 0, h, Color::hex(0x1E88E5), Color::hex(0x1565C0));
     });
-    f.emplace_back("button_connect.png", 220, 120, [](cairo_t* cr, double w, double h) {
+    f.emplace_back("button_connect.png", 170, 100, [](cairo_t* cr, double w, double h) {
         U::button(cr, w, h, Color::hex(0x3B5998), "Log in");
     });
     f.emplace_back("first_login_mark.png", 100, 100,
