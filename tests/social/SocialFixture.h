@@ -33,7 +33,7 @@
 // for the app server and the desktop's test answers written by the test. The network is on.
 class SocialTest : public ::testing::Test {
 protected:
-    SocialTest() : context(GameTestContext::Setup{{540, 960}, VEMKO_ASSET_DIR, {}, 7}) {}
+    SocialTest() : context(GameTestContext::Setup::packagedGame()) {}
 
     void SetUp() override {
         savedHost = HostSettings::instance();
