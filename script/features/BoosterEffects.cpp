@@ -215,8 +215,9 @@ void BoosterEffects::playOnCell(const platform::AnimationSpritePtr& animation, p
     animation->setPosition(cellCentre(index));
     parent.addChild(animation, CHESSLAYER_TOP);
     // The animation always leaves the board; what follows belongs to the level it was started in.
-    animation->setCompleteCallback([animation, then = host_.forThisLevel(std::move(then))] {
-        animation->removeFromParent(false);
+    // The effects own their animations: the callback holds none of them.
+    animation->setCompleteCallback([shown = animation.get(), then = host_.forThisLevel(std::move(then))] {
+        shown->removeFromParent(false);
         then();
     });
     animation->run();

@@ -64,12 +64,17 @@ void EffectPool::fill(List list, const std::string& animation, float side, platf
 
 EffectPool::Animation EffectPool::make(Entry& entry)
 {
+    ++entry.made;
+    return shaped(entry);
+}
+
+EffectPool::Animation EffectPool::shaped(Entry& entry)
+{
     Animation animation = platform::AnimationSprite::create();
     reset(entry, animation);
     const platform::Size size = animation->getContentSize();
     if (size.width > 0 && size.height > 0)
         animation->setScale(entry.side / size.width, entry.side / size.height);
-    ++entry.made;
     return animation;
 }
 
@@ -80,10 +85,7 @@ void EffectPool::reset(Entry& entry, const Animation& animation)
 
 EffectPool::Animation EffectPool::takeForGood(List list)
 {
-    Entry& entry = lists_[index(list)];
-    Animation animation = make(entry);
-    --entry.made;  // counts the pool's own only
-    return animation;
+    return shaped(lists_[index(list)]);
 }
 
 EffectPool::Animation EffectPool::get(List list)

@@ -70,7 +70,10 @@ private:
     static std::size_t index(List list) { return static_cast<std::size_t>(list); }
     static platform::NodePtr loadBatch(platform::Node& scene, const std::string& animation);
     void fill(List list, const std::string& animation, float side, platform::NodePtr batch, int count);
+    // One more of the pool's own.
     Animation make(Entry& entry);
+    // The list's animation at its size, counted nowhere.
+    static Animation shaped(Entry& entry);
     static void reset(Entry& entry, const Animation& animation);
 
     std::array<Entry, 4> lists_;
