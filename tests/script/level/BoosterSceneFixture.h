@@ -13,7 +13,6 @@
 #include "script/features/UseBooster.h"
 #include "platform/render/Renderer.h"
 #include "script/shell/DataHelper.h"
-#include "script/shell/ShellFiles.h"
 #include "script/shell/ShieldLayer.h"
 
 #include <any>
@@ -36,9 +35,9 @@ inline void setCell(LevelText& level, int index, const std::string& text)
     row.replace(start, end == std::string::npos ? std::string::npos : end - start, text);
 }
 
-// The level scene over the packaged data as built, with the shared sheets loaded: the booster
-// bar, its banner and the purchase dialog are pictures. Removal requests, "ClickButton" posts and
-// the booster reports are recorded; touches go to the bar's buttons and the board as a finger's.
+// The level scene with its booster bar, banner and purchase dialog. Removal requests,
+// "ClickButton" posts and the booster reports are recorded; touches go to the bar's buttons and
+// the board as a finger's.
 class BoosterSceneTest : public LevelSceneTest {
 protected:
     struct Removal {
@@ -50,13 +49,6 @@ protected:
     void SetUp() override
     {
         LevelSceneTest::SetUp();
-        GameTestContext::Setup setup;
-        setup.resourceRoot = VEMKO_ASSET_DIR;
-        setup.searchPaths.assign(ShellFiles::CONTENT_FOLDERS.begin(), ShellFiles::CONTENT_FOLDERS.end());
-        context.reset();
-        context.emplace(setup);
-        Helper::cacheResource();
-        Helper::cacheMapResources();
         ChartBoosterUtil::setReader(nullptr);
         BuyBoosterDialog::resetInstance();
         UseBooster::init();

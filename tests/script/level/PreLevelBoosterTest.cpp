@@ -36,6 +36,22 @@ protected:
     }
 };
 
+TEST_F(PreLevelBoosters, TheExtraMovesFlyOntoTheMoveLabelUnderTheShieldBeforeItCounts)
+{
+    UseBooster::standInStartChoice().select("addFiveMoves");
+    LevelViewer& scene = enterLevel(9);
+    ASSERT_TRUE(ShieldLayer::isUp());
+    platform::Node* flying = scene.layoutObject("addFiveMovesFlyIcon");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_NE(flying->getParent(), nullptr);
+    EXPECT_EQ(scene.moveTimes, 25);
+    EXPECT_EQ(scene.labelText("MoveTimesLabel"), "20");
+    run(1.0);
+    EXPECT_FALSE(ShieldLayer::isUp());
+    EXPECT_EQ(flying->getParent(), nullptr);
+    EXPECT_EQ(scene.labelText("MoveTimesLabel"), "25");
+}
+
 TEST_F(PreLevelBoosters, TheThreeTakeEffectWhenPlayOpensAndEachCountsDownOnce)
 {
     LevelViewer& scene = enterWith({"cake", "putRemoveNine", "addFiveMoves"});
