@@ -8,9 +8,9 @@
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/MoveTo.h"
 #include "script/shell/GameConfig.h"
+#include "script/meta/ConnectFailedDialog.h"
+#include "script/meta/ConnectingNode.h"
 #include "script/shell/Helper.h"
-#include "social/ConnectFailedDialog.h"
-#include "social/ConnectingNode.h"
 #include "social/Social.h"
 #include "social/SocialConst.h"
 #include "social/SocialHelper.h"
@@ -196,7 +196,7 @@ void RankDialog::LoginSuccessCallback() {
 void RankDialog::LoginFailCallback(const SocialAndroid::Reason&) {
     loginButton_->setEnable(true);
     ConnectFailedDialog* failed = ConnectFailedDialog::instance();
-    if (failed) failed->setReason(ConnectFailedDialog::LOGIN_FAILED_TEXT);
+    if (failed) failed->setReason(ConnectFailedDialog::FAILED_TEXT);
     if (ConnectingNode* connecting = ConnectingNode::instance()) connecting->hide();
     const platform::NodePtr layer = Helper::runningInstance();
     if (failed && layer && layer == loginLayer_.lock()) failed->show(layer);

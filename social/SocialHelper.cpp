@@ -1,8 +1,8 @@
 #include "social/SocialHelper.h"
 
+#include "script/meta/ConnectFailedDialog.h"
+#include "script/meta/ConnectingNode.h"
 #include "script/shell/ShieldLayer.h"
-#include "social/ConnectFailedDialog.h"
-#include "social/ConnectingNode.h"
 #include "social/RankDialog.h"
 #include "social/Social.h"
 #include "social/UpdateMaskScore.h"
@@ -101,11 +101,9 @@ platform::TexturePtr SocialHelper::GetSocialIconTexture(const std::string& sid) 
 }
 
 void SocialHelper::resetScoialNode() {
-    ConnectingNode* connecting = ConnectingNode::instance();
-    ConnectFailedDialog* failed = ConnectFailedDialog::instance();
-    if (connecting && failed) {
+    if (ConnectingNode* connecting = ConnectingNode::instance(); connecting && ConnectFailedDialog::instance()) {
         connecting->hide();
-        failed->close();
+        ConnectFailedDialog::close();
     }
     ShieldLayer::removeShieldLayer();
 }

@@ -7,6 +7,7 @@
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
 #include "script/shell/ShellFiles.h"
+#include "social/SocialSeams.h"
 
 namespace GameLaunch {
 
@@ -41,6 +42,7 @@ bool startGame(const StartupOptions& startup)
     StartupOptions withSize = startup;
     withSize.windowSize = platform::Director::instance().getWinSize();
     Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
+    SocialSeams::install();
     if (const std::optional<int> level = startup.app.level) {
         withSize.enterFirstScene = [number = *level] {
             Helper::cacheMapResources();

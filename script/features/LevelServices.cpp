@@ -2,7 +2,6 @@
 
 #include "engine/XLog.h"
 #include "script/shell/DataHelper.h"
-#include "social/UpdateMaskScore.h"
 
 #include <algorithm>
 
@@ -18,10 +17,31 @@ void LevelServices::report(const std::string& event, const std::string& detail)
     XLog::info("report ", event, " ", detail);
 }
 
+namespace {
+
+LevelServices::Social& installed()
+{
+    static LevelServices::Social social;
+    return social;
+}
+
+} // namespace
+
+void LevelServices::installSocial(Social social)
+{
+    installed() = std::move(social);
+}
+
+std::optional<std::string> LevelServices::installedPlayerSocialId()
+{
+    return installed().playerSocialId ? installed().playerSocialId() : std::nullopt;
+}
+
 void LevelServices::putUpdateScore()
 {
     ++scoreUploads;
-    UpdateMaskScore::putUpdateScore();
+    if (installed().putUpdateScore)
+        installed().putUpdateScore();
 }
 
 void LevelServices::showMessage(const std::string& text)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "social/Social.h"
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,8 +17,14 @@ public:
     void report(const std::string& event, const std::string& detail);
     std::vector<std::string> reports;
 
-    // Social network: the player's id while logged in, and the best-score upload.
-    std::function<std::optional<std::string>()> playerSocialId = [] { return Social::getPlayerFacebookId(); };
+    // Social network: the player's id while logged in, and the best-score upload. The social layer,
+    // which sits above the level, installs both; until then there is no id and nothing to upload.
+    struct Social {
+        std::function<std::optional<std::string>()> playerSocialId;
+        std::function<void()> putUpdateScore;
+    };
+    static void installSocial(Social social);
+    std::function<std::optional<std::string>()> playerSocialId = [] { return installedPlayerSocialId(); };
     void putUpdateScore();
     int scoreUploads = 0;
 
@@ -30,4 +34,7 @@ public:
     // A level that cannot be played: the message the player sees.
     void showMessage(const std::string& text);
     std::vector<std::string> messages;
+
+private:
+    static std::optional<std::string> installedPlayerSocialId();
 };

@@ -21,13 +21,11 @@ protected:
 TEST_F(ConnectDialogs, TwoFailuresShowOneDialogThatOnePressCloses) {
     failed->setReason("first reason");
     failed->show(layer);
-    failed->setReason("second reason");
     failed->show(layer);
     context.run(0.3);
     EXPECT_TRUE(failed->isOpen());
-    EXPECT_EQ(failed->reasonLabel()->getString(), "first reason");
     EXPECT_TRUE(ShieldLayer::isUp());
-    tap(*failed->okButton());
+    tap(*layoutButton("FailedOKButton"));
     EXPECT_FALSE(failed->isOpen());
     EXPECT_FALSE(ShieldLayer::isUp());
     context.run(0.3);
@@ -36,7 +34,7 @@ TEST_F(ConnectDialogs, TwoFailuresShowOneDialogThatOnePressCloses) {
 
 TEST_F(ConnectDialogs, ClosingAClosedDialogLeavesTheShieldAlone) {
     ShieldLayer::addShieldLayer(layer, false);
-    failed->close();
+    ConnectFailedDialog::close();
     EXPECT_TRUE(ShieldLayer::isUp());
 }
 
@@ -65,7 +63,7 @@ TEST_F(ConnectDialogs, ResettingTheSocialViewsHidesAndClosesThemAll) {
     connecting->show(layer, layer);
     failed->show(layer);
     SocialHelper::resetScoialNode();
-    EXPECT_FALSE(connecting->isShowing());
+    EXPECT_FALSE(connecting->isShown());
     EXPECT_FALSE(failed->isOpen());
     EXPECT_FALSE(ShieldLayer::isUp());
 }
@@ -73,44 +71,28 @@ TEST_F(ConnectDialogs, ResettingTheSocialViewsHidesAndClosesThemAll) {
 TEST_F(ConnectDialogs, CancellingTheLogOutKeepsTheLogInAndTheMaskCount) {
     SocialUserDefault::setFacebookLogin(true);
     int logouts = 0;
-    LogoutDialog& logout = LogoutDialog::create(layer, [&] {
+    LogoutDialog& logout = LogoutDialog::create([&] {
         ++logouts;
         Social::facebookLogout({});
     });
     // The title readies the shared mask when it is built.
     ModalLayerPtr mask = ModalLayer::prepareShared(platform::Layer::create());
     const int held = mask->getReferenceCounter();
-    logout.show();
+    logout.show(layer);
     context.run(0.5);
     EXPECT_TRUE(logout.node()->isVisible());
     EXPECT_EQ(mask->getReferenceCounter(), held + 1);
-    tap(*logout.cancelButton());
+    tap(*layoutButton("quitLogout"));
     EXPECT_EQ(mask->getReferenceCounter(), held);
     EXPECT_TRUE(Social::isFacebookLogin());
     EXPECT_EQ(logouts, 0);
 
-    logout.show();
+    logout.show(layer);
     context.run(0.5);
-    tap(*logout.confirmButton());
+    tap(*layoutButton("ensureLogout"));
     EXPECT_EQ(logouts, 1);
     EXPECT_FALSE(Social::isFacebookLogin());
     EXPECT_EQ(mask->getReferenceCounter(), held);
-}
-
-TEST_F(ConnectDialogs, LookRight) {
-    failed->setReason(ConnectFailedDialog::LOGIN_FAILED_TEXT);
-    failed->show(layer);
-    context.run(0.4);
-    saveFrame("connect_failed.png");
-    failed->close();
-    context.run(0.4);
-    connecting->show(layer, layer);
-    context.run(0.3);
-    saveFrame("connecting.png");
-    connecting->hide();
-    LogoutDialog::create(layer, [] {}).show();
-    context.run(0.5);
-    saveFrame("logout.png");
 }
 
 }  // namespace

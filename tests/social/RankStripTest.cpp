@@ -135,7 +135,7 @@ TEST_F(RankStrip, ALogInFromTheStripThatAnswersAtOnceLeavesTheButtonUsable) {
     EXPECT_EQ(titleHandled, 1);
     EXPECT_FALSE(rank->loginButton()->isVisible());
     EXPECT_TRUE(rank->loginButton()->isEnable());
-    EXPECT_FALSE(ConnectingNode::instance()->isShowing());
+    EXPECT_FALSE(ConnectingNode::instance()->isShown());
     // The profile made "Me" the player with an id; the friends upload asks the ranking again.
     settle();
     EXPECT_GE(server.requestsTo(TestServer::RANK).size(), 1u);
@@ -148,10 +148,10 @@ TEST_F(RankStrip, ADelayedLogInShowsTheIndicatorUntilItAnswers) {
     rank->show(dialog, 1);
     context.run(0.3);
     tap(*rank->loginButton());
-    EXPECT_TRUE(ConnectingNode::instance()->isShowing());
+    EXPECT_TRUE(ConnectingNode::instance()->isShown());
     EXPECT_FALSE(rank->loginButton()->isEnable());
     context.run(1.1);
-    EXPECT_FALSE(ConnectingNode::instance()->isShowing());
+    EXPECT_FALSE(ConnectingNode::instance()->isShown());
     EXPECT_TRUE(rank->loginButton()->isEnable());
     EXPECT_FALSE(rank->loginButton()->isVisible());
 }
@@ -164,9 +164,9 @@ TEST_F(RankStrip, AFailedLogInShowsTheDialogOnlyOnTheSceneWhereItStarted) {
     ConnectFailedDialog& failed = *ConnectFailedDialog::instance();
     EXPECT_TRUE(failed.isOpen());
     EXPECT_EQ(failed.node()->getParent(), layer.get());
-    EXPECT_EQ(failed.reasonLabel()->getString(), ConnectFailedDialog::LOGIN_FAILED_TEXT);
+    EXPECT_EQ(failed.reasonLabel()->getString(), ConnectFailedDialog::FAILED_TEXT);
     EXPECT_TRUE(rank->loginButton()->isEnable());
-    tap(*failed.okButton());
+    tap(*layoutButton("FailedOKButton"));
     EXPECT_FALSE(failed.isOpen());
 
     // The player moves to another scene before the answer: no dialog there.

@@ -5,10 +5,10 @@
 #include "platform/services/FileUtils.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/Json.h"
+#include "script/meta/ConnectFailedDialog.h"
+#include "script/meta/ConnectingNode.h"
+#include "script/meta/LogoutDialog.h"
 #include "script/online/ServerUrl.h"
-#include "social/ConnectFailedDialog.h"
-#include "social/ConnectingNode.h"
-#include "social/LogoutDialog.h"
 #include "social/RankDialog.h"
 #include "social/SocialAndroid.h"
 #include "social/SocialCallback.h"
@@ -70,9 +70,9 @@ protected:
         SocialTestConfig::reset();
         RankDialog::reset();
         RankDialog::setLoginSuccessHandler({});
-        ConnectFailedDialog::reset();
-        ConnectingNode::reset();
-        LogoutDialog::reset();
+        ConnectFailedDialog::resetInstance();
+        ConnectingNode::resetInstance();
+        LogoutDialog::resetInstance();
     }
 
     void writeTestAnswers(const std::string& text) {

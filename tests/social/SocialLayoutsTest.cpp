@@ -2,8 +2,8 @@
 
 namespace {
 
-// The packaged screens of the social views build without a fault and hold every object the
-// views take by name.
+// The rank strip's packaged screen, and the test's screen of the title's connection views, build
+// without a fault and hold every object the views take by name.
 class SocialLayouts : public SocialScreenTest {};
 
 TEST_F(SocialLayouts, BuildWholeWithEveryNamedObject) {
@@ -19,7 +19,7 @@ TEST_F(SocialLayouts, BuildWholeWithEveryNamedObject) {
     EXPECT_NO_THROW(RankDialog::create());
     EXPECT_NO_THROW(ConnectFailedDialog::create());
     EXPECT_NO_THROW(ConnectingNode::create());
-    EXPECT_NO_THROW(LogoutDialog::create(layer, {}));
+    EXPECT_NO_THROW(LogoutDialog::create({}));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 #include <memory>
 
-// The social views on a running title-like scene: the connection dialogs' layout on its layer,
+// The social views on a running title-like scene: a layout of the title's connection views on its
+// layer (the test's own, tests/social/layouts; the title's layout holds them in the game),
 // the rank strip's layout kept by the test (the map's layout holds it in the game), the shared
 // sheets loaded, and a 900 by 960 dialog in the middle of the screen to lend the strip to.
 class SocialScreenTest : public SocialTest {
@@ -30,7 +31,8 @@ protected:
         Helper::enterStartScene();
         context.run(0.05);
 
-        dialogs = UiLayoutParser::parse("SocialDialogs.json");
+        platform::FileUtils::instance().addSearchPath(std::string(VEMKO_SOURCE_DIR) + "/tests/social/layouts", false);
+        dialogs = UiLayoutParser::parse("ConnectionViews.json");
         ASSERT_TRUE(dialogs);
         // Inside the title's layout the dialogs stand above its mask.
         layer->addChild(dialogs, 20);
@@ -84,3 +86,7 @@ protected:
     platform::NodePtr strip;
     platform::NodePtr dialog;
 };
+
+inline ButtonPtr layoutButton(const std::string& name) {
+    return std::dynamic_pointer_cast<Button>(ObjectCreator::instance().getObjectByName(name));
+}

@@ -28,20 +28,11 @@ void SocialArt::addFrames(std::vector<Frame>& f) {
         Painter::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.45);
         Painter::fillVertical(cr, 0, h, Color::hex(0x1E88E5), Color::hex(0x1565C0));
     });
-    f.emplace_back("button_connect.png", 170, 100, [](cairo_t* cr, double w, double h) {
+    f.emplace_back("rank_login_button.png", 170, 100, [](cairo_t* cr, double w, double h) {
         U::button(cr, w, h, Color::hex(0x3B5998), "Log in");
     });
-    f.emplace_back("first_login_mark.png", 100, 100,
+    f.emplace_back("rank_gift_mark.png", 100, 100,
                    [](cairo_t* cr, double w, double h) { U::badge(cr, w, h, "GIFT", U::Palette::kRed); });
-    f.emplace_back("button_logout.png", 280, 112, [](cairo_t* cr, double w, double h) {
-        U::button(cr, w, h, U::Palette::kRed, "Log out");
-    });
-    f.emplace_back("button_cancel.png", 280, 112, [](cairo_t* cr, double w, double h) {
-        U::button(cr, w, h, U::Palette::kGreen, "Cancel");
-    });
-    f.emplace_back("connect_dialog_bg.png", 760, 520, [](cairo_t* cr, double w, double h) {
-        U::panel(cr, w, h, U::Palette::kPanel, U::Palette::kPanelRim);
-    });
 }
 
 }  // namespace artgen

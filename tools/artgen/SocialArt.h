@@ -6,8 +6,8 @@
 
 namespace artgen {
 
-// The social screens' pictures: the rank strip's log-in button, name plate and gift mark, and the
-// virtual players' picture frame.
+// The rank strip's pictures: its log-in button, name plate and gift mark, and the virtual players'
+// picture frame.
 class SocialArt {
 public:
     static void addFrames(std::vector<Frame>& frames);

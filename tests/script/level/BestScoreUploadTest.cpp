@@ -5,13 +5,17 @@
 #include "platform/services/Json.h"
 #include "script/online/ServerUrl.h"
 #include "script/shell/DataHelper.h"
+#include "script/features/LevelServices.h"
+#include "script/features/RankStripHost.h"
+#include "social/SocialSeams.h"
 #include "social/SocialUserDefault.h"
 #include "tools/testserver/TestServer.h"
 
 #include <chrono>
 #include <thread>
 
-// A won level of a logged-in player sends its new best score to the app server.
+// A won level of a logged-in player sends its new best score to the app server, once the social
+// layer is installed as the game installs it.
 class LevelScoreUpload : public LevelSceneTest {
 protected:
     void SetUp() override
@@ -20,6 +24,7 @@ protected:
         savedHost = HostSettings::instance();
         HostSettings::instance().networkConnected = true;
         ServerUrl::setHostLookup([this](const std::string&) { return std::optional<std::string>(server.host()); });
+        SocialSeams::install();
         SocialUserDefault::reset();
         SocialUserDefault::setFacebookLogin(true);
         SocialUserDefault::setFacebookInfo(R"({"sid": "me"})");
@@ -30,6 +35,8 @@ protected:
         while (platform::HttpClient::instance().hasPending())
             platform::HttpClient::instance().pump();
         ServerUrl::setHostLookup({});
+        LevelServices::installSocial({});
+        RankStripHost::install(nullptr);
         SocialUserDefault::reset();
         HostSettings::instance() = savedHost;
         LevelSceneTest::TearDown();
