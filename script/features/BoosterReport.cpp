@@ -1,6 +1,6 @@
 #include "script/features/BoosterReport.h"
 
-#include "engine/XLog.h"
+#include "script/online/UserReport.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void BoosterReport::useBooster(const std::string& name, int movesLeft)
     if (sink().useBooster)
         sink().useBooster(name, movesLeft);
     else
-        XLog::info("report usebooster", name, movesLeft);
+        UserReport::useBooster(name, movesLeft);
 }
 
 void BoosterReport::buyBooster(const std::string& name, bool success)
@@ -25,7 +25,7 @@ void BoosterReport::buyBooster(const std::string& name, bool success)
     if (sink().buyBooster)
         sink().buyBooster(name, success);
     else
-        XLog::info("report buybooster", name, success);
+        UserReport::buyBooster(name, success);
 }
 
 void BoosterReport::postEvent(const std::string& event)
@@ -33,7 +33,7 @@ void BoosterReport::postEvent(const std::string& event)
     if (sink().postEvent)
         sink().postEvent(event);
     else
-        XLog::info("report", event);
+        UserReport::postEvent(event);
 }
 
 void BoosterReport::setSink(Sink newSink)

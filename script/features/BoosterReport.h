@@ -4,8 +4,8 @@
 #include <string>
 
 // The reports the boosters send: a booster that took effect, a press of the purchase dialog's pay
-// button, and the purchase dialog opened by a booster button. They go to the sink set by the
-// usage reports; without one they are logged.
+// button, and the purchase dialog opened by a booster button. They go to the usage reports, or to
+// a sink that a test sets to read them.
 class BoosterReport {
 public:
     struct Sink {
@@ -18,6 +18,6 @@ public:
     static void buyBooster(const std::string& name, bool success);
     static void postEvent(const std::string& event);
 
-    // An empty member logs that report.
+    // An empty member sends that report to the usage reports.
     static void setSink(Sink sink);
 };
