@@ -1,15 +1,13 @@
-// One whole level of 30 moves played by the simulation through the real level scene on the
-// simulated clock: the board's hint is swapped every move until the moves run out. Reported
-// per move.
+// Shipped 30-move levels played by the simulation in process, through the real level scene on
+// the simulated clock, with the game's generated assets: the board's hint is swapped every move
+// until the 30 moves are spent. Baseline: the same level played for one move, which is mostly
+// the level's start; the difference over the other 29 moves gives the cost of a move.
+// Goal: a whole 30-move level within 30 ms (the balance report plays thousands of them).
+#include "BenchTurns.h"
+
 #include "script/level/sim/LevelSimulation.h"
 
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -17,54 +15,46 @@ namespace {
 
 constexpr int kMoves = 30;
 
-const std::filesystem::path kRepo = std::filesystem::path(__FILE__).parent_path().parent_path();
-
-// 9 x 10 of random colours under a row of spawners; a lock target without locks is never met.
-nlohmann::json writeLevel(const std::filesystem::path& folder)
+std::string script(int level, int turns)
 {
-    nlohmann::json rows = nlohmann::json::array();
-    std::string spawn;
-    std::string plain;
-    for (int col = 1; col <= 9; ++col) {
-        spawn += (col > 1 ? "|" : "") + std::string("11-0-0-0-0-0-0-0-0-0-0-0");
-        plain += (col > 1 ? "|" : "") + std::string("0-0-0-0-0-0-0-0-0-100z-0-0");
+    return "{\"level\": " + std::to_string(level) + ", \"seed\": 1, \"swaps\": \"hint\", \"maxTurns\": "
+        + std::to_string(turns) + "}";
+}
+
+// The number of lines printed: the start and one per move played.
+int play(const std::string& text, std::string& error)
+{
+    const SimulationStage::Setup setup{VEMKO_ASSET_DIR, {}};
+    std::ostringstream out;
+    std::ostringstream err;
+    if (LevelSimulation::runScriptText(text, setup, out, err) != 0) {
+        error = err.str();
+        return 0;
     }
-    rows.push_back(spawn);
-    for (int row = 1; row < 10; ++row)
-        rows.push_back(plain);
-    const nlohmann::json level = {{"bubbletypes", 5}, {"moves", kMoves}, {"chessbordmovetype", 1}, {"level", rows}};
-    const nlohmann::json target = {{"starscore", {1000, 2000, 3000}},
-                                   {"coinParameters", {10, 20, 30}},
-                                   {"drop1", {{"id", 6104}, {"count", 1}}}};
-    std::ofstream(folder / "level.json") << level.dump();
-    std::ofstream(folder / "target.json") << target.dump();
-    return {{"levelFile", (folder / "level.json").string()},
-            {"targetFile", (folder / "target.json").string()},
-            {"seed", 1},
-            {"swaps", "hint"},
-            {"maxTurns", kMoves}};
+    const std::string lines = out.str();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
 }
 
 void BM_SimulateThirtyMoveLevel(benchmark::State& state)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vemko-bench-simulation-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string script = writeLevel(folder).dump();
-    const SimulationStage::Setup setup{(kRepo / "assets").string(), {(kRepo / "script/level/data").string()}};
-    for (auto _ : state) {
-        std::ostringstream out;
-        std::ostringstream err;
-        if (LevelSimulation::runScriptText(script, setup, out, err) != 0) {
-            state.SkipWithError(err.str().c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(out.str());
+    const int level = static_cast<int>(state.range(0));
+    const std::string whole = script(level, kMoves);
+    const std::string oneMove = script(level, 1);
+    std::string error;
+    int lines = 0;
+    bench::timeInTurns(
+        state, [&] { lines = play(whole, error); }, [&] { play(oneMove, error); });
+    if (!error.empty() || lines != kMoves + 1) {
+        state.SkipWithError(error.empty() ? "the level ended before its 30 moves" : error.c_str());
+        return;
     }
-    state.counters["per_move"] =
-        benchmark::Counter(kMoves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    std::filesystem::remove_all(folder);
+    const double wholeMs = state.counters["baseline_us"] * state.counters["ratio"] / 1000;
+    const double startMs = state.counters["baseline_us"] / 1000;
+    bench::reportGoal(state, "level_ms", wholeMs, 30);
+    state.counters["per_move_ms"] = (wholeMs - startMs) / (kMoves - 1);
 }
-BENCHMARK(BM_SimulateThirtyMoveLevel)->Unit(benchmark::kMillisecond);
+// Each lasts its 30 moves with the hint player and seed 1; 14 and 21 are boards of gaps and ice.
+BENCHMARK(BM_SimulateThirtyMoveLevel)->ArgName("level")->Arg(14)->Arg(21)->Arg(34)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,161 @@
+// Loading, as a player waits for it.
+// - The title: the game started as a whole process, `vemko --headless --time 0.05` (three frames:
+//   the loading scene, its callback caching the shared sheets, the title's first frame), beside
+//   the same process drawing no frame at all. Goal: the title's first frame within 300 ms.
+// - A level, beyond the title: in process, from nothing cached. Untimed, the title's part: the
+//   shared sheets. Timed: the title-to-map caching, the level scene built and run until its board
+//   has come in and takes touches, every picture those frames show decoded and uploaded (the
+//   frames are not rasterised: the figure is the loading, not the drawing). Baseline: the same
+//   again with the pictures already decoded. Goal: within 50 ms.
+#include "BenchTurns.h"
+
+#include "platform/core/Director.h"
+#include "platform/core/DrawContext.h"
+#include "platform/render/AnimationCache.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+#include "script/level/LevelViewer.h"
+#include "script/level/sim/SimulationStage.h"
+#include "script/shell/Helper.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+using namespace platform;
+
+namespace {
+
+struct ProcessRun {
+    double seconds = 0;
+    double peakMiB = 0;
+    bool ok = false;
+};
+
+ProcessRun runGame(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), VEMKO_GAME);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    ProcessRun run;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
+        }
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+void BM_TitleFirstFrame(benchmark::State& state)
+{
+    const std::string assets = VEMKO_ASSET_DIR;
+    ProcessRun title;
+    bool failed = false;
+    bench::timeInTurns(
+        state,
+        [&] {
+            title = runGame({"--assets", assets, "--headless", "--time", "0.05"});
+            failed = failed || !title.ok;
+        },
+        [&] { runGame({"--assets", assets, "--headless", "--time", "0"}); });
+    if (failed)
+        state.SkipWithError("the game did not start");
+    bench::reportGoal(state, "title_ms", state.counters["baseline_us"] * state.counters["ratio"] / 1000, 300);
+    state.counters["peak_MiB"] = title.peakMiB;
+}
+BENCHMARK(BM_TitleFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Visits the frame the way the renderer does, but only makes sure every texture it draws is
+// decoded and uploaded.
+class PictureToucher : public DrawContext {
+public:
+    explicit PictureToucher(SDL_Renderer* renderer) : renderer_(renderer) {}
+    void drawTriangles(const Texture* texture, std::span<const Vertex>, std::span<const int>, BlendFunc) override
+    {
+        if (texture)
+            texture->textureFor(renderer_);
+    }
+
+private:
+    SDL_Renderer* renderer_;
+};
+
+bool touchOpen(LevelViewer& scene)
+{
+    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING;
+}
+
+void forgetPictures()
+{
+    SpriteFrameCache::instance().removeAll();
+    TextureCache::instance().removeAllTextures();
+    AnimationCache::instance().removeAll();
+}
+
+void BM_LevelLoad(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    std::unique_ptr<Renderer> renderer = Renderer::createHeadless(540, 960);
+    int frames = 0;
+    auto load = [&](bool cold) {
+        const auto stage = std::make_unique<SimulationStage>(SimulationStage::Setup{VEMKO_ASSET_DIR, {}});
+        Director& director = Director::instance();
+        if (cold)
+            forgetPictures();
+        Helper::cacheResource();
+        const auto start = std::chrono::steady_clock::now();
+        PictureToucher toucher(renderer->getSdlRenderer());
+        director.setPhaseHook(FramePhase::Render, [&] {
+            if (const ScenePtr& scene = director.getRunningScene())
+                scene->visit(toucher, AffineTransform::identity(), 255);
+        });
+        Helper::cacheMapResources();
+        director.runWithScene(LevelViewer::sceneForLevel(level));
+        const double before = director.now();
+        director.runUntil([] { return LevelViewer::instance() && touchOpen(*LevelViewer::instance()); }, 60);
+        frames = static_cast<int>((director.now() - before) * 60 + 0.5);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        director.setPhaseHook(FramePhase::Render, {});
+        return seconds;
+    };
+    double coldTotal = 0;
+    double warmTotal = 0;
+    for (auto _ : state) {
+        const double cold = load(true);
+        const double warm = load(false);
+        coldTotal += cold;
+        warmTotal += warm;
+        state.SetIterationTime(cold);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["baseline_us"] = warmTotal / iterations * 1e6;
+    state.counters["ratio"] = coldTotal / warmTotal;
+    bench::reportGoal(state, "load_ms", coldTotal / iterations * 1000, 50);
+    state.counters["frames"] = frames;
+    forgetPictures();
+}
+BENCHMARK(BM_LevelLoad)->ArgName("level")->Arg(60)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
