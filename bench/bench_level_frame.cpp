@@ -54,7 +54,7 @@ public:
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendFunc blend) override
     {
-        SDL_Texture* sdl = texture ? texture->textureFor(renderer_) : nullptr;
+        SDL_Texture* sdl = texture ? texture->textureFor(renderer_, SDL_PIXELFORMAT_ARGB8888) : nullptr;
         for (std::size_t i = 0; i + 2 < indices.size();) {
             if (i + 5 < indices.size() && addSprite(sdl, vertices, indices.subspan(i, 6), blend)) {
                 i += 6;
@@ -67,6 +67,13 @@ public:
             ++looseTriangles_;
             i += 3;
         }
+    }
+
+    // The sprite itself: a plain program would draw it whole.
+    void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                             BlendFunc blend, const PixelRect&) override
+    {
+        drawTriangles(texture, vertices, indices, blend);
     }
 
     void drawPlain() const

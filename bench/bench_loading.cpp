@@ -95,7 +95,12 @@ public:
     void drawTriangles(const Texture* texture, std::span<const Vertex>, std::span<const int>, BlendFunc) override
     {
         if (texture)
-            texture->textureFor(renderer_);
+            texture->textureFor(renderer_, SDL_PIXELFORMAT_ARGB8888);
+    }
+    void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                             BlendFunc blend, const PixelRect&) override
+    {
+        drawTriangles(texture, vertices, indices, blend);
     }
 
 private:
@@ -156,6 +161,12 @@ void BM_LevelLoad(benchmark::State& state)
     state.counters["frames"] = frames;
     forgetPictures();
 }
-BENCHMARK(BM_LevelLoad)->ArgName("level")->Arg(60)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelLoad)
+    ->ArgName("level")
+    ->Arg(60)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace

@@ -24,6 +24,18 @@ struct Vertex {
   float v = 0;
 };
 
+// A rectangle of whole pixels of the frame: columns x to x + width - 1 from the left, rows y to
+// y + height - 1 from the bottom.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // Where nodes draw: the renderer implements it over SDL; tests can record what is drawn.
 class DrawContext {
  public:
@@ -34,6 +46,9 @@ class DrawContext {
   // A null texture draws the triangles in their vertex colours.
   virtual void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices, BlendFunc blend) = 0;
+  // The same, but only what falls on the pixels of `clip`.
+  virtual void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, BlendFunc blend, const PixelRect& clip) = 0;
 };
 
 }  // namespace platform

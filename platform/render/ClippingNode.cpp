@@ -36,6 +36,11 @@ void ClippingNode::visit(DrawContext& context, const AffineTransform& parentToWo
   }
   StencilCollector collector;
   stencil_->visit(collector, AffineTransform::concat(getNodeToParentTransform(), parentToWorld), 255);
+  // An empty stencil hides everything, or, inverted, nothing: no clipping to do either way.
+  if (collector.polygons().empty()) {
+    if (inverted_) Node::visit(context, parentToWorld, parentOpacity);
+    return;
+  }
   ClippedDrawContext clipped(context, collector.polygons(), inverted_);
   Node::visit(clipped, parentToWorld, parentOpacity);
 }

@@ -1,6 +1,7 @@
 #include "platform/render/PolygonClipper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -113,6 +114,31 @@ std::vector<PolygonClipper::Polygon> PolygonClipper::subtract(const Polygon& sub
     current.swap(inside);
   }
   return pieces;
+}
+
+void PolygonClipper::cutToRect(std::span<const Vertex> vertices, std::span<const int> indices, const PixelRect& rect,
+                               std::vector<Vertex>& outVertices, std::vector<int>& outIndices) {
+  const auto left = static_cast<float>(rect.x), bottom = static_cast<float>(rect.y);
+  const auto right = static_cast<float>(rect.x + rect.width), top = static_cast<float>(rect.y + rect.height);
+  const std::array<Vec2, 4> box{Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
+  auto corner = [&](std::size_t i) -> const Vertex* {
+    const int k = indices[i];
+    return k >= 0 && static_cast<std::size_t>(k) < vertices.size() ? &vertices[static_cast<std::size_t>(k)] : nullptr;
+  };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vertex *a = corner(i), *b = corner(i + 1), *c = corner(i + 2);
+    if (!a || !b || !c) continue;
+    const Polygon triangle{*a, *b, *c};
+    appendFan(intersect(triangle, box), outVertices, outIndices);
+  }
+}
+
+void PolygonClipper::appendFan(const Polygon& polygon, std::vector<Vertex>& outVertices, std::vector<int>& outIndices) {
+  const int first = static_cast<int>(outVertices.size());
+  outVertices.insert(outVertices.end(), polygon.begin(), polygon.end());
+  for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k) {
+    outIndices.insert(outIndices.end(), {first, first + k, first + k + 1});
+  }
 }
 
 }  // namespace platform

@@ -19,6 +19,11 @@ class PolygonClipper {
   // True when the points form a convex polygon of non-zero area.
   static bool isConvex(std::span<const Vec2> points);
   static float signedArea(std::span<const Vec2> points);
+  // The triangles' parts on the pixels of `rect`, appended as a triangle list.
+  static void cutToRect(std::span<const Vertex> vertices, std::span<const int> indices, const PixelRect& rect,
+                        std::vector<Vertex>& outVertices, std::vector<int>& outIndices);
+  // Appends a convex polygon as a fan of triangles.
+  static void appendFan(const Polygon& polygon, std::vector<Vertex>& outVertices, std::vector<int>& outIndices);
 };
 
 }  // namespace platform

@@ -2,13 +2,45 @@
 
 #include "platform/core/Director.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 
 #include <SDL_image.h>
 
 namespace platform {
 
+namespace {
+
+// Visits a tree as the frame would draw it, only marking the textures it would use.
+class UseMarker : public DrawContext {
+ public:
+  void drawTriangles(const Texture* texture, std::span<const Vertex>, std::span<const int>, BlendFunc) override {
+    if (texture) texture->markUsed();
+  }
+  void drawTrianglesInRect(const Texture* texture, std::span<const Vertex>, std::span<const int>, BlendFunc,
+                           const PixelRect&) override {
+    if (texture) texture->markUsed();
+  }
+};
+
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height)
-    : renderer_(renderer), target_(target), width_(width), height_(height), context_(renderer, height) {}
+    : renderer_(renderer),
+      target_(target),
+      width_(width),
+      height_(height),
+      context_(renderer, height, uploadFormatFor(renderer)) {}
+
+// SDL's software renderer has fast blitters (scaled, tinted, blended) only for ARGB8888 targets
+// and pictures; with RGBA32 it falls back to a generic one several times slower. GPU renderers
+// take RGBA32 as it is.
+Uint32 Renderer::uploadFormatFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    return SDL_PIXELFORMAT_ARGB8888;
+  }
+  return SDL_PIXELFORMAT_RGBA32;
+}
 
 Renderer::~Renderer() {
   context_.flush();
@@ -19,7 +51,7 @@ Renderer::~Renderer() {
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) return nullptr;
   SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -41,12 +73,23 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsy
 }
 
 void Renderer::drawFrame(Node* root) {
+  Texture::nextFrame();
+  if (root != lastRoot_) {
+    lastRoot_ = root;
+    letGoOfPicturesNotIn(root);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(renderer_);
   if (root) root->visit(context_, AffineTransform::identity(), 255);
   context_.flush();
   SDL_RenderPresent(renderer_);
+}
+
+void Renderer::letGoOfPicturesNotIn(Node* root) {
+  UseMarker marker;
+  if (root) root->visit(marker, AffineTransform::identity(), 255);
+  TextureCache::instance().releaseUnusedSince(Texture::currentFrame());
 }
 
 void Renderer::attachToDirector() {

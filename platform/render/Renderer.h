@@ -13,7 +13,9 @@
 namespace platform {
 
 // Draws the node tree with SDL: into a window, or headless into a software surface. Either way
-// the frame can be read back and saved as PNG.
+// the frame can be read back and saved as PNG. Before a new scene's first frame, the texture
+// cache lets go of every picture that scene does not draw, so the pictures of the scene before
+// are gone before the new one decodes its own.
 class Renderer {
  public:
   ~Renderer();
@@ -44,6 +46,8 @@ class Renderer {
 
  private:
   Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height);
+  static Uint32 uploadFormatFor(SDL_Renderer* renderer);
+  static void letGoOfPicturesNotIn(Node* root);
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;  // headless only
@@ -51,6 +55,7 @@ class Renderer {
   int height_;
   SdlDrawContext context_;
   Color4B clearColor_{0, 0, 0, 255};
+  const Node* lastRoot_ = nullptr;
 };
 
 }  // namespace platform

@@ -31,6 +31,14 @@ void StencilCollector::drawTriangles(const Texture*, std::span<const Vertex> ver
   }
 }
 
+void StencilCollector::drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices,
+                                           std::span<const int> indices, BlendFunc blend, const PixelRect& clip) {
+  std::vector<Vertex> pieceVertices;
+  std::vector<int> pieceIndices;
+  PolygonClipper::cutToRect(vertices, indices, clip, pieceVertices, pieceIndices);
+  drawTriangles(texture, pieceVertices, pieceIndices, blend);
+}
+
 bool StencilCollector::addQuad(std::span<const Vertex> vertices, std::span<const int> six) {
   if (!std::all_of(six.begin(), six.end(), [&](int index) { return validIndex(index, vertices.size()); })) return false;
   // The second triangle adds one corner between the two corners it shares with the first.

@@ -13,6 +13,8 @@ class StencilCollector : public DrawContext {
  public:
   void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendFunc blend) override;
+  void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                           BlendFunc blend, const PixelRect& clip) override;
 
   const std::vector<std::vector<Vec2>>& polygons() const { return polygons_; }
 

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace platform {
+
 
 namespace {
 
@@ -18,19 +21,7 @@ std::set<Texture*>& liveTextures() {
   return *textures;
 }
 
-}  // namespace
-
-Texture::Texture(SDL_Surface* surface) : surface_(surface), format_(defaultFormat) {
-  liveTextures().insert(this);
-}
-
-Texture::~Texture() {
-  liveTextures().erase(this);
-  for (const Upload& upload : uploads_) SDL_DestroyTexture(upload.texture);
-  SDL_FreeSurface(surface_);
-}
-
-TexturePtr Texture::fromSurface(SDL_Surface* surface) {
+SDL_Surface* toRgba(SDL_Surface* surface) {
   if (!surface) return nullptr;
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -39,14 +30,63 @@ TexturePtr Texture::fromSurface(SDL_Surface* surface) {
     surface = converted;
   }
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-  return TexturePtr(new Texture(surface));
+  return surface;
 }
 
-TexturePtr Texture::fromEncoded(std::string_view bytes) {
+SDL_Surface* decodeBytes(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
-  return fromSurface(IMG_Load_RW(stream, 1));
+  return toRgba(IMG_Load_RW(stream, 1));
+}
+
+struct Size {
+  int width;
+  int height;
+};
+
+// The picture size a PNG's header gives: the IHDR chunk always comes first.
+std::optional<Size> pngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  auto bigEndian = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  const std::uint32_t width = bigEndian(16), height = bigEndian(20);
+  // The format caps both at 2^31 - 1; a texture needs them to fit an int and not be zero.
+  if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff) return std::nullopt;
+  return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, int width, int height)
+    : surface_(surface), width_(width), height_(height), format_(defaultFormat) {
+  liveTextures().insert(this);
+}
+
+Texture::~Texture() {
+  liveTextures().erase(this);
+  dropUploads();
+  SDL_FreeSurface(surface_);
+}
+
+TexturePtr Texture::fromSurface(SDL_Surface* surface) {
+  surface = toRgba(surface);
+  if (!surface) return nullptr;
+  return TexturePtr(new Texture(surface, surface->w, surface->h));
+}
+
+TexturePtr Texture::fromEncoded(std::string_view bytes) { return fromSurface(decodeBytes(bytes)); }
+
+TexturePtr Texture::fromEncodedLazily(std::string bytes) {
+  const std::optional<Size> size = pngSize(bytes);
+  if (!size) return fromEncoded(bytes);
+  TexturePtr texture(new Texture(nullptr, size->width, size->height));
+  texture->encoded_ = std::move(bytes);
+  return texture;
 }
 
 TexturePtr Texture::createBlank(int width, int height) {
@@ -61,22 +101,91 @@ void Texture::setDefaultPixelFormat(PixelFormat format) { defaultFormat = format
 
 PixelFormat Texture::getDefaultPixelFormat() { return defaultFormat; }
 
-SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) const {
+std::uint64_t& Texture::frameCount() {
+  static std::uint64_t frames = 0;
+  return frames;
+}
+
+void Texture::nextFrame() { ++frameCount(); }
+
+bool Texture::decode() const {
+  if (surface_) return true;
+  if (undecodable_ || encoded_.empty()) return false;
+  surface_ = decodeBytes(encoded_);
+  // Frames were cut by the header's size: pixels of another size would be wrong everywhere.
+  if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  if (!surface_) {
+    undecodable_ = true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "a %dx%d picture does not decode: it shows nothing", width_, height_);
+  }
+  return surface_ != nullptr;
+}
+
+SDL_Surface* Texture::getSurface() const { return decode() ? surface_ : nullptr; }
+
+void Texture::markDirty() {
+  ++version_;
+  if (encoded_.empty()) return;
+  decode();
+  encoded_.clear();
+  encoded_.shrink_to_fit();
+}
+
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, Uint32 format) const {
+  markUsed();
   auto found = std::find_if(uploads_.begin(), uploads_.end(),
                             [renderer](const Upload& upload) { return upload.renderer == renderer; });
-  if (found == uploads_.end()) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             surface_->w, surface_->h);
-    if (!texture) return nullptr;
+  if (found != uploads_.end() && found->version == version_) return found->texture;
+  if (found != uploads_.end()) {
+    SDL_DestroyTexture(found->texture);
+    uploads_.erase(found);
+  }
+  SDL_Texture* texture = upload(renderer, format);
+  // Pixels that can be decoded again are not worth a second copy beside the renderer's.
+  if (texture && canRelease()) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  return texture;
+}
+
+SDL_Texture* Texture::upload(SDL_Renderer* renderer, Uint32 format) const {
+  if (!decode()) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
+  if (!texture) return nullptr;
+  if (format == SDL_PIXELFORMAT_RGBA32) {
     SDL_UpdateTexture(texture, nullptr, surface_->pixels, surface_->pitch);
-    uploads_.push_back({renderer, texture, version_});
-    return texture;
+  } else {
+    // A band of rows at a time: a whole converted copy would be a third picture in memory.
+    constexpr int kBand = 64;
+    const int pitch = width_ * 4;
+    std::vector<Uint32> band(static_cast<std::size_t>(width_) * kBand);
+    for (int top = 0; top < height_; top += kBand) {
+      const int rows = std::min(kBand, height_ - top);
+      const Uint8* rowsFrom = static_cast<const Uint8*>(surface_->pixels) + top * surface_->pitch;
+      SDL_ConvertPixels(width_, rows, SDL_PIXELFORMAT_RGBA32, rowsFrom, surface_->pitch, format, band.data(), pitch);
+      const SDL_Rect area{0, top, width_, rows};
+      SDL_UpdateTexture(texture, &area, band.data(), pitch);
+    }
   }
-  if (found->version != version_) {
-    SDL_UpdateTexture(found->texture, nullptr, surface_->pixels, surface_->pitch);
-    found->version = version_;
-  }
-  return found->texture;
+  uploads_.push_back({renderer, texture, version_});
+  return texture;
+}
+
+bool Texture::release() {
+  if (!canRelease()) return false;
+  dropUploads();
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  return true;
+}
+
+void Texture::dropUploads() const {
+  for (const Upload& upload : uploads_) SDL_DestroyTexture(upload.texture);
+  uploads_.clear();
 }
 
 void Texture::releaseRenderer(SDL_Renderer* renderer) {

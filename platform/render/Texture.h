@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace platform {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-// An RGBA image in memory plus the SDL textures uploaded from it, one per renderer.
+// An RGBA image plus the SDL textures uploaded from it, one per renderer. A texture made from
+// PNG bytes keeps the bytes instead of the pixels: it knows its size from the PNG header, decodes
+// when its pixels are first needed, drops its own copy of them once they are uploaded, and can
+// let everything go again (release) because it can always decode anew.
 class Texture {
  public:
   ~Texture();
@@ -23,27 +27,46 @@ class Texture {
 
   // Takes ownership of the surface (converted to RGBA when needed); nullptr gives nullptr.
   static TexturePtr fromSurface(SDL_Surface* surface);
-  // PNG or JPEG bytes; nullptr when they do not decode.
+  // PNG or JPEG bytes decoded now; nullptr when they do not decode.
   static TexturePtr fromEncoded(std::string_view bytes);
+  // PNG bytes decoded when first needed; any other image is decoded now. nullptr when the bytes
+  // are no image (or, for a PNG, when its header gives no size).
+  static TexturePtr fromEncodedLazily(std::string bytes);
   static TexturePtr createBlank(int width, int height);
 
   static void setDefaultPixelFormat(PixelFormat format);
   static PixelFormat getDefaultPixelFormat();
 
-  int getPixelsWide() const { return surface_->w; }
-  int getPixelsHigh() const { return surface_->h; }
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
   PixelFormat getPixelFormat() const { return format_; }
-  SDL_Surface* getSurface() const { return surface_; }
+  // The pixels, decoded first when needed; nullptr when the kept bytes do not decode.
+  SDL_Surface* getSurface() const;
 
-  // Call after writing into the surface so renderers upload it again.
-  void markDirty() { ++version_; }
-  // The SDL texture for this renderer, created or refreshed on demand; nullptr on failure.
-  SDL_Texture* textureFor(SDL_Renderer* renderer) const;
+  // Call after writing into the surface so renderers upload it again. From then on the texture
+  // keeps its pixels: its bytes no longer say what it shows.
+  void markDirty();
+  // The SDL texture for this renderer, in the given pixel format, created or refreshed on demand;
+  // nullptr on failure. Counts as a use in the current frame.
+  SDL_Texture* textureFor(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_RGBA32) const;
+  // Drops the pixels and every upload when they can be decoded again; false when they cannot.
+  bool release();
+  // Whether pixels or uploads of them are held now.
+  bool holdsPixels() const { return surface_ || !uploads_.empty(); }
+  bool canRelease() const { return !encoded_.empty(); }
+
+  // Frames count the uses of textures: the renderer starts each frame with nextFrame().
+  static void nextFrame();
+  static std::uint64_t currentFrame() { return frameCount(); }
+  std::uint64_t getLastUse() const { return lastUse_; }
+  // Counts as a use in the current frame without decoding anything.
+  void markUsed() const { lastUse_ = frameCount(); }
+
   // Drops every SDL texture made for this renderer (called when the renderer goes away).
   static void releaseRenderer(SDL_Renderer* renderer);
 
  private:
-  explicit Texture(SDL_Surface* surface);
+  Texture(SDL_Surface* surface, int width, int height);
 
   struct Upload {
     SDL_Renderer* renderer;
@@ -51,9 +74,19 @@ class Texture {
     std::uint64_t version;
   };
 
-  SDL_Surface* surface_;
+  static std::uint64_t& frameCount();
+  bool decode() const;
+  SDL_Texture* upload(SDL_Renderer* renderer, Uint32 format) const;
+  void dropUploads() const;
+
+  mutable SDL_Surface* surface_;
+  int width_;
+  int height_;
   PixelFormat format_;
+  std::string encoded_;  // the PNG bytes of a texture that decodes on demand
+  mutable bool undecodable_ = false;
   std::uint64_t version_ = 0;
+  mutable std::uint64_t lastUse_ = 0;
   mutable std::vector<Upload> uploads_;
 };
 

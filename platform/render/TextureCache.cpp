@@ -14,11 +14,13 @@ TexturePtr TextureCache::addImage(const std::string& name) {
   if (TexturePtr cached = getTextureForKey(name)) return cached;
   std::optional<std::string> bytes = FileUtils::instance().getDataFromFile(name);
   if (!bytes) return nullptr;
-  return addImageData(name, *bytes);
+  TexturePtr texture = Texture::fromEncodedLazily(std::move(*bytes));
+  if (texture) textures_[name] = texture;
+  return texture;
 }
 
 TexturePtr TextureCache::addImageData(const std::string& key, std::string_view bytes) {
-  TexturePtr texture = Texture::fromEncoded(bytes);
+  TexturePtr texture = Texture::fromEncodedLazily(std::string(bytes));
   if (texture) textures_[key] = texture;
   return texture;
 }
@@ -36,6 +38,14 @@ void TextureCache::addTexture(const std::string& key, TexturePtr texture) {
 TexturePtr TextureCache::getTextureForKey(const std::string& key) const {
   auto found = textures_.find(key);
   return found == textures_.end() ? nullptr : found->second;
+}
+
+int TextureCache::releaseUnusedSince(std::uint64_t frame) {
+  int released = 0;
+  for (const auto& [name, texture] : textures_) {
+    if (texture->getLastUse() < frame && texture->holdsPixels() && texture->release()) ++released;
+  }
+  return released;
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }

@@ -9,7 +9,9 @@
 namespace platform {
 
 // Textures by name, loaded once through the search paths. ".cat" files are PNG bytes and
-// decode like any other image (the decoder goes by content, not by extension).
+// decode like any other image (the decoder goes by content, not by extension). A PNG is only
+// read here: it is decoded when something first draws it, and let go again by
+// releaseUnusedSince once no screen draws it any more (it decodes anew when drawn again).
 class TextureCache {
  public:
   static TextureCache& instance();
@@ -23,6 +25,9 @@ class TextureCache {
   void addTexture(const std::string& key, TexturePtr texture);
 
   TexturePtr getTextureForKey(const std::string& key) const;
+  // Lets go of the pixels of every texture not drawn since the given frame (Texture::currentFrame)
+  // that can decode them again; the number let go.
+  int releaseUnusedSince(std::uint64_t frame);
   void removeTextureForKey(const std::string& key);
   void removeAllTextures();
 

@@ -18,6 +18,10 @@ class RecordingContext : public DrawContext {
     textured |= texture != nullptr;
     for (int index : indices) corners.push_back(vertices[static_cast<std::size_t>(index)]);
   }
+  void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                           BlendFunc blend, const PixelRect&) override {
+    drawTriangles(texture, vertices, indices, blend);
+  }
   std::vector<Vertex> corners;
   bool textured = false;
 };

@@ -89,6 +89,19 @@ TEST_F(ClippingTest, NestedClipsIntersect) {
   EXPECT_TRUE(isColor(pixel(70, 50), kBlack));
 }
 
+// The clip rectangle that cuts a sprite at an upright hole stays with that sprite.
+TEST_F(ClippingTest, WhatIsDrawnAfterAClippedSpriteIsNotClipped) {
+  ClippingNodePtr clip = makeClip(true);
+  addHole(clip, 30, 30, 20);
+  SpritePtr after = Sprite::createWithTexture(solid(kWidth, kHeight, kGreen));
+  after->setAnchorPoint(Vec2{0, 0});
+  after->setOpacity(128);
+  scene_->addChild(after);
+  render();
+  EXPECT_TRUE(isColor(pixel(30, 30), Color4B{0, 128, 0, 255}, 12));
+  EXPECT_TRUE(isColor(pixel(70, 70), Color4B{127, 128, 0, 255}, 12));
+}
+
 TEST_F(ClippingTest, MovedStencilMovesTheHole) {
   ClippingNodePtr clip = makeClip(true);
   addHole(clip, 30, 30, 20);

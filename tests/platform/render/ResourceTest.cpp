@@ -85,6 +85,87 @@ TEST_F(ResourceTest, ImagesFromBase64AndCache) {
   EXPECT_FALSE(TextureCache::instance().addImage("../escape.png"));
 }
 
+// What the texture cache holds for a screen: a PNG is only read when its sheet is cached, decoded
+// when a sprite first draws it, and let go once a new scene has drawn a frame without it.
+class LazyPictureTest : public ResourceTest {
+ protected:
+  void SetUp() override {
+    ResourceTest::SetUp();
+    writeSheetImage("sheets/pair.cat");
+    assets_.write("sheets/pair.plist", kSheet);
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/pair.plist"));
+    sheet_ = TextureCache::instance().getTextureForKey("sheets/pair.cat");
+    ASSERT_TRUE(sheet_);
+  }
+
+  // A new scene showing the named frame in the middle of the screen, or nothing.
+  void showScene(const char* frame) {
+    scene_ = Scene::create();
+    if (frame) {
+      SpritePtr sprite = Sprite::createWithSpriteFrameName(frame);
+      sprite->setPosition(50, 50);
+      scene_->addChild(sprite);
+    }
+    render();
+  }
+
+  TexturePtr sheet_;
+};
+
+TEST_F(LazyPictureTest, ASheetIsDecodedWhenASpriteFirstDrawsIt) {
+  EXPECT_EQ(sheet_->getPixelsWide(), 20);
+  EXPECT_EQ(sheet_->getPixelsHigh(), 10);
+  EXPECT_FALSE(sheet_->holdsPixels());
+  showScene(nullptr);
+  EXPECT_FALSE(sheet_->holdsPixels());
+  showScene("green.png");
+  EXPECT_TRUE(sheet_->holdsPixels());
+  EXPECT_TRUE(isColor(pixel(50, 50), kGreen));
+}
+
+TEST_F(LazyPictureTest, ASheetNoSceneDrawsIsLetGoAndComesBackWhenDrawnAgain) {
+  TexturePtr own = solid(10, 10, kBlue);  // made in code: nothing to decode it from again
+  showScene("green.png");
+  SpritePtr ownSprite = Sprite::createWithTexture(own);
+  scene_->addChild(ownSprite);
+  render();
+  ASSERT_TRUE(sheet_->holdsPixels());
+
+  showScene(nullptr);
+  EXPECT_FALSE(sheet_->holdsPixels());
+  EXPECT_TRUE(own->holdsPixels());
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlack));
+
+  showScene("red.png");
+  EXPECT_TRUE(isColor(pixel(50, 50), kRed));
+  EXPECT_EQ(TextureCache::instance().getTextureForKey("sheets/pair.cat"), sheet_);
+}
+
+TEST_F(LazyPictureTest, APictureWrittenIntoKeepsWhatWasWritten) {
+  showScene("green.png");
+  paint(sheet_, SDL_Rect{10, 0, 10, 10}, kBlue);
+  showScene(nullptr);
+  EXPECT_TRUE(sheet_->holdsPixels());
+  showScene("green.png");
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlue));
+}
+
+TEST_F(ResourceTest, APngWhoseBodyDoesNotDecodeShowsNothing) {
+  writeSheetImage("whole.png");
+  const std::string whole = assets_.read("whole.png");
+  assets_.write("broken.png", whole.substr(0, 33) + std::string(64, 'x'));
+  TexturePtr broken = TextureCache::instance().addImage("broken.png");
+  ASSERT_TRUE(broken);  // the header alone gives its size
+  EXPECT_EQ(broken->getPixelsWide(), 20);
+  SpritePtr sprite = Sprite::createWithTexture(broken);
+  sprite->setPosition(50, 50);
+  scene_->addChild(sprite);
+  render();
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlack));
+  EXPECT_FALSE(broken->getSurface());
+}
+
 TEST_F(ResourceTest, PixelFormatIsRecordedPerLoad) {
   writeSheetImage("a.png");
   writeSheetImage("b.png");
