@@ -10,6 +10,17 @@ namespace platform {
 
 ActionManager::ActionManager(const Clock& clock) : clock_(clock) {}
 
+ActionManager::~ActionManager() {
+  for (Node* target : targets_) {
+    if (target) target->actionList_ = nullptr;
+  }
+}
+
+void ActionManager::forget(Node& target) {
+  std::replace(targets_.begin(), targets_.end(), &target, static_cast<Node*>(nullptr));
+  target.actionList_ = nullptr;
+}
+
 void ActionManager::addAction(const ActionPtr& action, Node& target) {
   if (!action) throw std::invalid_argument("runAction: null action");
   if (target.weak_from_this().expired()) {
@@ -19,9 +30,9 @@ void ActionManager::addAction(const ActionPtr& action, Node& target) {
   if (action->getTarget()) removeAction(action);
   action->startFrame_ = clock_.frame();
   target.actions_.push_back(action);
-  if (!target.actionsListed_) {
-    target.actionsListed_ = true;
-    targets_.push_back(target.weak_from_this());
+  if (!target.actionList_) {
+    target.actionList_ = this;
+    targets_.push_back(&target);
   }
   action->startWithTarget(&target);
 }
@@ -78,19 +89,19 @@ void ActionManager::pauseTarget(Node& target) { target.actionsPaused_ = true; }
 void ActionManager::resumeTarget(Node& target) { target.actionsPaused_ = false; }
 
 void ActionManager::update(double dt) {
+  const Node::RemovalHold hold;
   updating_ = true;
   const std::size_t count = targets_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const NodePtr target = targets_[i].lock();  // keeps the node alive while its actions step
+    Node* target = targets_[i];
     if (target && target->isRunning() && !target->actionsPaused_) stepTarget(*target, dt);
   }
   updating_ = false;
-  std::erase_if(targets_, [](const std::weak_ptr<Node>& weak) {
-    const NodePtr target = weak.lock();
+  std::erase_if(targets_, [](Node* target) {
     if (!target) return true;
     compact(*target);
     if (!target->actions_.empty()) return false;
-    target->actionsListed_ = false;
+    target->actionList_ = nullptr;
     return true;
   });
 }
@@ -114,15 +125,16 @@ void ActionManager::compact(Node& target) {
 }
 
 void ActionManager::reset() {
-  for (const auto& weak : targets_) {
-    const NodePtr target = weak.lock();
+  for (Node* listed : targets_) {
+    // Stopping actions may free nodes: hold each while it is handled.
+    const NodePtr target = listed ? listed->weak_from_this().lock() : nullptr;
     if (!target) continue;
     for (const ActionPtr& action : target->actions_) {
       if (action) action->stop();
     }
     target->actions_.clear();
     target->actionsHaveGaps_ = false;
-    target->actionsListed_ = false;
+    target->actionList_ = nullptr;
     target->actionsPaused_ = false;
   }
   targets_.clear();

@@ -14,9 +14,12 @@ class Node;
 // Steps the running actions of every node in frame phase 2. A node's actions run in start order,
 // only while the node is running and its actions are not paused. An action started during a
 // frame takes its first step in the next frame, so it moves exactly with the clock.
+// Nodes are listed by plain pointer: a node going away takes itself off the list, and nodes
+// removed from the tree during the pass live until it ends (Node::RemovalHold).
 class ActionManager {
  public:
   explicit ActionManager(const Clock& clock);
+  ~ActionManager();
   ActionManager(const ActionManager&) = delete;
   ActionManager& operator=(const ActionManager&) = delete;
 
@@ -35,6 +38,8 @@ class ActionManager {
   void update(double dt);
 
   void reset();
+  // Called by a node going away.
+  void forget(Node& target);
 
  private:
   void removeAt(Node& target, std::size_t index);
@@ -43,7 +48,7 @@ class ActionManager {
   static void compact(Node& target);
 
   const Clock& clock_;
-  std::vector<std::weak_ptr<Node>> targets_;
+  std::vector<Node*> targets_;  // null where a node went away
   bool updating_ = false;
 };
 

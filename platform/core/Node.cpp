@@ -3,10 +3,29 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/ActionManager.h"
 #include "platform/core/Director.h"
 #include "platform/core/DrawContext.h"
 
 namespace platform {
+
+namespace {
+
+std::vector<NodePtr>* heldRemovals = nullptr;
+
+}  // namespace
+
+Node::RemovalHold::RemovalHold() : outermost_(heldRemovals == nullptr) {
+  if (outermost_) heldRemovals = &held_;
+}
+
+Node::RemovalHold::~RemovalHold() {
+  if (!outermost_) return;
+  heldRemovals = nullptr;
+  // Freed here, one by one; a node freed may hold the last reference to others.
+  std::vector<NodePtr> released;
+  released.swap(held_);
+}
 
 Node::~Node() {
   for (const NodePtr& child : children_) child->parent_ = nullptr;
@@ -14,6 +33,8 @@ Node::~Node() {
   for (const ActionPtr& action : actions_) {
     if (action) action->target_ = nullptr;
   }
+  if (actionList_) actionList_->forget(*this);
+  if (updateList_) updateList_->forgetUpdate(*this);
 }
 
 NodePtr Node::create() { return std::make_shared<Node>(); }
@@ -99,6 +120,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (keep->parent_ != this) return;
   std::erase_if(children_, [child](const NodePtr& c) { return c.get() == child; });
   keep->parent_ = nullptr;
+  if (heldRemovals) heldRemovals->push_back(keep);
 }
 
 void Node::removeFromParent(bool cleanup) {

@@ -10,8 +10,10 @@
 
 namespace platform {
 
+class ActionManager;
 class DrawContext;
 class Node;
+class Scheduler;
 using NodePtr = std::shared_ptr<Node>;
 
 // A node of the scene tree. Parents hold their children by NodePtr; a detached node lives as long
@@ -24,6 +26,21 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& operator=(const Node&) = delete;
 
   static NodePtr create();
+
+  // While one lives, nodes taken out of a tree stay alive until it goes. The frame's action and
+  // update passes step nodes by plain pointer, and a step may remove its own node or another's.
+  // Holds nest: the outermost one releases.
+  class RemovalHold {
+   public:
+    RemovalHold();
+    ~RemovalHold();
+    RemovalHold(const RemovalHold&) = delete;
+    RemovalHold& operator=(const RemovalHold&) = delete;
+
+   private:
+    std::vector<NodePtr> held_;
+    bool outermost_;
+  };
 
   // Transform. The position is that of the anchor point in the parent's space (of the lower-left
   // corner when the anchor is ignored for position); scale and rotation pivot on the anchor.
@@ -171,13 +188,13 @@ class Node : public std::enable_shared_from_this<Node> {
   int localZOrder_ = 0;
   bool running_ = false;
 
-  // Owned by the scheduler and the action manager.
+  // Owned by the scheduler and the action manager; the list a node is on, if any.
   bool updateScheduled_ = false;
-  bool updateListed_ = false;
+  Scheduler* updateList_ = nullptr;
   std::uint64_t updateFrame_ = 0;
   std::vector<ActionPtr> actions_;
   bool actionsPaused_ = false;
-  bool actionsListed_ = false;
+  ActionManager* actionList_ = nullptr;
   bool actionsHaveGaps_ = false;
 };
 

@@ -27,7 +27,16 @@ struct Scheduler::Timer {
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) {}
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+  for (Node* node : updates_) {
+    if (node) node->updateList_ = nullptr;
+  }
+}
+
+void Scheduler::forgetUpdate(Node& node) {
+  std::replace(updates_.begin(), updates_.end(), &node, static_cast<Node*>(nullptr));
+  node.updateList_ = nullptr;
+}
 
 TimerId Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
   auto timer = std::make_unique<Timer>();
@@ -140,9 +149,9 @@ void Scheduler::scheduleUpdate(Node& node) {
   }
   node.updateScheduled_ = true;
   node.updateFrame_ = clock_.frame();
-  if (!node.updateListed_) {
-    node.updateListed_ = true;
-    updates_.push_back(node.weak_from_this());
+  if (!node.updateList_) {
+    node.updateList_ = this;
+    updates_.push_back(&node);
   }
 }
 
@@ -151,10 +160,11 @@ void Scheduler::unscheduleUpdate(Node& node) { node.updateScheduled_ = false; }
 bool Scheduler::isUpdateScheduled(const Node& node) const { return node.updateScheduled_; }
 
 void Scheduler::runUpdates(double dt) {
+  const Node::RemovalHold hold;
   const std::uint64_t frame = clock_.frame();
   const std::size_t count = updates_.size();  // nodes added during this pass wait a frame
   for (std::size_t i = 0; i < count; ++i) {
-    const NodePtr node = updates_[i].lock();
+    Node* node = updates_[i];
     if (!node || !node->updateScheduled_ || !node->isRunning() || node->updateFrame_ >= frame) continue;
     try {
       node->update(dt);
@@ -162,10 +172,10 @@ void Scheduler::runUpdates(double dt) {
       reportCallbackError(std::current_exception());
     }
   }
-  std::erase_if(updates_, [](const std::weak_ptr<Node>& weak) {
-    const NodePtr node = weak.lock();
-    if (node && node->updateScheduled_) return false;
-    if (node) node->updateListed_ = false;
+  std::erase_if(updates_, [](Node* node) {
+    if (!node) return true;
+    if (node->updateScheduled_) return false;
+    node->updateList_ = nullptr;
     return true;
   });
 }
@@ -173,11 +183,10 @@ void Scheduler::runUpdates(double dt) {
 void Scheduler::reset() {
   for (const auto& timer : timers_) timer->finished = true;
   if (!firing_) dropFinished();
-  for (const auto& weak : updates_) {
-    if (const NodePtr node = weak.lock()) {
-      node->updateScheduled_ = false;
-      node->updateListed_ = false;
-    }
+  for (Node* node : updates_) {
+    if (!node) continue;
+    node->updateScheduled_ = false;
+    node->updateList_ = nullptr;
   }
   updates_.clear();
 }

@@ -45,6 +45,8 @@ class Scheduler {
   void runTimers();
 
   void reset();
+  // Called by a node going away.
+  void forgetUpdate(Node& node);
 
  private:
   struct Timer;
@@ -61,7 +63,9 @@ class Scheduler {
   const Clock& clock_;
   std::vector<std::unique_ptr<Timer>> timers_;  // sorted by id
   std::vector<Due> due_;
-  std::vector<std::weak_ptr<Node>> updates_;
+  // By plain pointer, null where a node went away; nodes removed from the tree during the pass
+  // live until it ends (Node::RemovalHold).
+  std::vector<Node*> updates_;
   TimerId nextId_ = 1;
   bool firing_ = false;
 };

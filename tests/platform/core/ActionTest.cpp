@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "platform/core/ActionManager.h"
 #include "platform/core/Actions.h"
+#include "platform/core/Clock.h"
 
 using namespace platform;
 
@@ -428,4 +430,36 @@ TEST_F(ActionTest, NullActionsAreRejected) {
   EXPECT_THROW(Repeat::create(nullptr, 2), std::invalid_argument);
   EXPECT_THROW(RepeatForever::create(nullptr), std::invalid_argument);
   EXPECT_THROW(EaseSineIn::create(nullptr), std::invalid_argument);
+}
+
+// The manager steps nodes by plain pointer: a node its own action takes off the tree, with the
+// parent holding it last, lives until the pass ends and goes then; one that goes away off the
+// tree, or after its manager, leaves nothing behind.
+TEST_F(ActionTest, NodesFreedAroundTheActionPassLeaveNothingBehind) {
+  std::weak_ptr<Node> watched;
+  bool aliveAfterRemoval = false;
+  {
+    auto node = Node::create();
+    scene->addChild(node);
+    watched = node;
+    node->runAction(Sequence::create({RemoveSelf::create(false), CallFunc::create([&] {
+                                        aliveAfterRemoval = !watched.expired();
+                                      })}));
+  }
+  auto offTree = Node::create();
+  offTree->runAction(MoveBy::create(1, {10, 0}));
+  director().step(0.1);
+  EXPECT_TRUE(aliveAfterRemoval);
+  EXPECT_TRUE(watched.expired());
+  offTree.reset();
+  director().step(0.1);
+
+  Clock clock;
+  auto outlives = Node::create();
+  {
+    ActionManager standalone(clock);
+    standalone.addAction(MoveBy::create(1, {10, 0}), *outlives);
+  }
+  outlives.reset();
+  EXPECT_TRUE(errors.empty());
 }

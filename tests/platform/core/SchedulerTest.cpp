@@ -228,3 +228,26 @@ TEST_F(SchedulerTest, AnUpdateMayFreeAnotherUpdatingNode) {
   director().step(0.1);
   EXPECT_EQ(victim, nullptr);
 }
+
+TEST_F(SchedulerTest, AnUpdateMayTakeItsOwnNodeOffTheTreeForGood) {
+  struct Leaver : Node {
+    int* calls = nullptr;
+    void update(double) override {
+      removeFromParent();
+      ++*calls;  // still here until the pass ends
+    }
+  };
+  int calls = 0;
+  std::weak_ptr<Node> watched;
+  {
+    auto leaver = std::make_shared<Leaver>();
+    leaver->calls = &calls;
+    scene->addChild(leaver);
+    leaver->scheduleUpdate();
+    watched = leaver;
+  }
+  director().step(0.1);
+  director().step(0.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(watched.expired());
+}
