@@ -166,19 +166,19 @@ private:
         step.firstCell = static_cast<int>(*cell);
     }
 
-    DriveCondition condition(const json& spec) const
+    DriveCondition condition(const json& written) const
     {
         const char* shape = "a condition is {\"scene\": NAME}, {\"visible\": NAME} or {\"levelState\": "
                             "\"playing\"|\"won\"|\"lost\"}";
-        if (!spec.is_object() || spec.size() != 1)
+        if (!written.is_object() || written.size() != 1)
             fail(where_ + shape);
         static const std::map<std::string, DriveCondition::Kind> kinds{{"scene", DriveCondition::Kind::Scene},
                                                                       {"visible", DriveCondition::Kind::Visible},
                                                                       {"levelState", DriveCondition::Kind::LevelState}};
-        const auto kind = kinds.find(spec.begin().key());
+        const auto kind = kinds.find(written.begin().key());
         if (kind == kinds.end())
             fail(where_ + shape);
-        DriveCondition read{kind->second, name(spec.begin().value(), shape)};
+        DriveCondition read{kind->second, name(written.begin().value(), shape)};
         if (read.kind == DriveCondition::Kind::LevelState && read.value != "playing" && read.value != "won"
             && read.value != "lost")
             fail(where_ + shape);
