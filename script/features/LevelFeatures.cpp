@@ -4,6 +4,7 @@ void LevelFeatures::build(Hosts hosts)
 {
     hud.build(hosts.screen);
     boosters.build(hosts.boosters, hosts.preLevelBoosters);
+    tutorial.build(hosts.screen, std::move(hosts.tutorial));
 }
 
 void LevelFeatures::startLevel(const LevelStart& start)
@@ -13,4 +14,5 @@ void LevelFeatures::startLevel(const LevelStart& start)
     dialogs.startLevel();
     mascot.startLevel();
     settings.collapseSetting();
+    tutorial.startLevel();
 }

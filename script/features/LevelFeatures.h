@@ -5,12 +5,16 @@
 #include "script/features/HeadUpDisplay.h"
 #include "script/features/LevelDialogs.h"
 #include "script/features/LevelServices.h"
+#include "script/features/LevelTutorial.h"
 #include "script/features/SettingPanel.h"
+
+#include <memory>
 
 class BoosterHost;
 class LevelScreen;
 class LevelTarget;
 class PreLevelBoosterHost;
+class TutorialBoard;
 
 // The features around the board, one member each. The level scene holds one LevelFeatures for
 // its whole life and drives it in two steps:
@@ -31,6 +35,7 @@ public:
         LevelScreen& screen;
         BoosterHost& boosters;
         PreLevelBoosterHost& preLevelBoosters;
+        std::shared_ptr<TutorialBoard> tutorial;
     };
     struct LevelStart {
         int level;
@@ -48,4 +53,5 @@ public:
     EndCartoon mascot;       // the mascot and the end-of-level animations
     SettingPanel settings;   // settings panel
     LevelServices services;  // lives, reports, social network, tutorial: the world outside the level
+    LevelTutorial tutorial;  // the tutorial's mask on this screen and its reach into the board
 };

@@ -1,6 +1,7 @@
 #include "script/features/LevelServices.h"
 
 #include "engine/XLog.h"
+#include "script/features/TutorialEngine.h"
 #include "script/shell/DataHelper.h"
 
 #include <algorithm>
@@ -9,6 +10,11 @@ void LevelServices::changeLife(int change)
 {
     const int lives = std::clamp(DataHelper::getLifeCount() + change, 0, DataHelper::MAX_LIFE_COUNT);
     DataHelper::setLifeCount(lives);
+}
+
+bool LevelServices::isHasChessUseBooster(int level) const
+{
+    return TutorialEngine::getInstance().isHasChessUseBooster(level);
 }
 
 void LevelServices::report(const std::string& event, const std::string& detail)

@@ -29,7 +29,7 @@ public:
     int scoreUploads = 0;
 
     // Tutorial: whether a tutorial step of this level places a booster.
-    bool isHasChessUseBooster(int) const { return false; }
+    bool isHasChessUseBooster(int level) const;
 
     // A level that cannot be played: the message the player sees.
     void showMessage(const std::string& text);

@@ -1,4 +1,5 @@
 #include "script/level/LevelViewer.h"
+#include "script/level/SceneTutorialHost.h"
 
 #include "engine/ErrorTrap.h"
 #include "engine/EventCenter.h"
@@ -208,7 +209,7 @@ void LevelViewer::build()
     mouseMoveTime = animationDuration(std::to_string(CHESSID_MOUSE_MOVE));
     // The boosters size their effects by the cells and take one from the effect pool.
     boosterHost_ = std::make_unique<SceneBoosterHost>(*this);
-    features.build({*this, *boosterHost_, *boosterHost_});
+    features.build({*this, *boosterHost_, *boosterHost_, std::make_shared<SceneTutorialHost>(*this)});
     registerEvents();
     resetMatch5Coin();
 }
