@@ -42,6 +42,11 @@ void timeInTurns(benchmark::State& state, Measured&& measured, Baseline&& baseli
         state.counters["ratio_goal"] = ratioGoal;
 }
 
+// The time a benchmark reports is per call, so one that times `batch` calls an iteration runs
+// `batch` times as long as its minimum time (and the baseline's share on top): give it this
+// minimum instead, which keeps its whole run near the library's default half second.
+constexpr double minTimeFor(int batch) { return 0.5 / batch; }
+
 // An absolute goal beside the figure: the measured value and the goal in the same unit.
 inline void reportGoal(benchmark::State& state, const std::string& name, double value, double goal)
 {

@@ -36,6 +36,10 @@ constexpr int kColourBomb = 1007;
 
 using HintCells = std::vector<int>;
 
+// Calls timed in a row, each on its own board.
+constexpr int kHintBoards = 64;
+constexpr int kSwapBatch = 16;
+
 // ---- Boards ----
 
 void clearBoard(Board& board)
@@ -270,7 +274,7 @@ std::optional<std::string> disagreement(const std::vector<Board>& set)
 
 void hintSearch(benchmark::State& state, bool withoutMoves)
 {
-    const std::vector<Board> set = boards(withoutMoves, 64);
+    const std::vector<Board> set = boards(withoutMoves, kHintBoards);
     if (auto problem = disagreement(set)) {
         state.SkipWithError(problem->c_str());
         return;
@@ -288,10 +292,10 @@ void hintSearch(benchmark::State& state, bool withoutMoves)
 }
 
 void BM_HintSearchFull(benchmark::State& state) { hintSearch(state, true); }
-BENCHMARK(BM_HintSearchFull)->UseManualTime();
+BENCHMARK(BM_HintSearchFull)->UseManualTime()->MinTime(bench::minTimeFor(kHintBoards));
 
 void BM_HintSearchTypical(benchmark::State& state) { hintSearch(state, false); }
-BENCHMARK(BM_HintSearchTypical)->UseManualTime();
+BENCHMARK(BM_HintSearchTypical)->UseManualTime()->MinTime(bench::minTimeFor(kHintBoards));
 
 // ---- Swap and cascade ----
 
@@ -404,12 +408,12 @@ void BM_SwapWithCascade(benchmark::State& state)
             controller.swapCheck(refusedFirst, refusedSecond, board);
             scene.runCascade();
         },
-        16);
+        kSwapBatch);
     if (groups == 0)
         state.SkipWithError("the swap matched nothing");
     state.counters["groups"] = groups;
 }
-BENCHMARK(BM_SwapWithCascade)->UseManualTime();
+BENCHMARK(BM_SwapWithCascade)->UseManualTime()->MinTime(bench::minTimeFor(kSwapBatch));
 
 void BM_MousePath(benchmark::State& state)
 {

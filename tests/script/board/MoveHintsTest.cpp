@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using Cells = std::vector<int>;
@@ -46,6 +48,57 @@ TEST(MoveHints, NormalPatternsComeInTableOrder)
     auto board = BoardText::board({"S S S S S S", "a b a a e a", "d c e b c d", "b d c e b c"});
     EXPECT_EQ(MatchAlgorithm::checkOneChessHintNormal(6, *board), std::nullopt);
     EXPECT_EQ(MatchAlgorithm::checkOneChessHintNormal(7, *board), (Cells{7, 9, 10}));
+}
+
+// The whole-board search answers what the rule says cell by cell: pass one over every cell,
+// then pass two, each in cell order; boards of every width, narrow ones included, with walls,
+// obstacles, specials, blocks, mice and gaps at random.
+TEST(MoveHints, TheBoardSearchAgreesWithTheCellByCellRule)
+{
+    std::mt19937 random(2024);
+    auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    const int others[] = {1007, 1103, 6101};
+    int hinted = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const int columns = 1 + static_cast<int>(random() % 10);
+        const int rows = 2 + static_cast<int>(random() % static_cast<unsigned>(Board::kMaxCells / columns - 1));
+        const unsigned colours = 3 + random() % 4;
+        Board board(columns, rows);
+        board.resetForLevel();
+        for (int index = 1; index <= board.cellCount(); ++index) {
+            Grid& cell = *board.at(index);
+            cell.isEmpty = cell.nodata = chance(5);
+            // Every other board is coloured in a pattern that leaves few moves, so that many are searched whole.
+            const int row0 = board.rowOf(index), col = board.colOf(index);
+            const int colour = n % 2 ? static_cast<int>(random() % colours) : (col + 2 * row0 + (row0 / 2) * 2) % 5;
+            const int id = chance(97) ? 1001 + colour : others[random() % 3];
+            cell.bubble = cell.isEmpty ? 0 : static_cast<std::uint16_t>(id);
+            cell.hasLock = chance(8);
+            cell.isGrass = chance(5);
+            cell.isChocolate = chance(5);
+            cell.isChocolateMaker = chance(2);
+            cell.hasRightBarrier = chance(10);
+            cell.hasBottomBarrier = chance(10);
+            cell.isMatch4H = chance(1);
+            cell.isMatchL = chance(1);
+        }
+        MatchAlgorithm::Cells byCell;
+        for (auto check : {MatchAlgorithm::checkOneChessHintSpecial, MatchAlgorithm::checkOneChessHintNormal}) {
+            for (int index = 1; index <= board.cellCount() && byCell.empty(); ++index) {
+                const int id = board.at(index)->bubble;
+                if (id == 0 || id == 6101)
+                    continue;
+                if (auto hint = check(index, board))
+                    byCell = *hint;
+            }
+            if (!byCell.empty())
+                break;
+        }
+        hinted += !byCell.empty();
+        ASSERT_EQ(MatchAlgorithm::autoHint(board), byCell) << "board " << n << ", " << columns << " x " << rows;
+    }
+    EXPECT_GT(hinted, 600);  // both answers are well represented
+    EXPECT_LT(hinted, 2700);
 }
 
 } // namespace
