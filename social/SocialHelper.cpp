@@ -89,7 +89,10 @@ std::vector<nlohmann::json> SocialHelper::GetFriendsByLevel(int level) {
 
 const nlohmann::json& SocialHelper::friendsMaxLevelInfo() { return state().friendsMaxLevelInfo; }
 
-void SocialHelper::clearFriendsMaxLevelInfo() { state().friendsMaxLevelInfo = nlohmann::json::array(); }
+void SocialHelper::clearFriendsMaxLevelInfo() {
+    state().friendsMaxLevelInfo = nlohmann::json::array();
+    refreshMapFriends();
+}
 
 void SocialHelper::SetSocialIconTexture(const std::string& sid, const platform::TexturePtr& texture) {
     if (texture) state().IconTextureCache[sid] = texture;

@@ -45,7 +45,7 @@ public:
     // The friends whose highest level is this one, in the answer's order; none before an answer.
     static std::vector<nlohmann::json> GetFriendsByLevel(int level);
     static const nlohmann::json& friendsMaxLevelInfo();
-    // At log-out.
+    // At log-out; the map shows no friends then.
     static void clearFriendsMaxLevelInfo();
 
     static void SetSocialIconTexture(const std::string& sid, const platform::TexturePtr& texture);

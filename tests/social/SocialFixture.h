@@ -15,6 +15,8 @@
 #include "social/SocialHelper.h"
 #include "social/SocialTestConfig.h"
 #include "social/SocialUserDefault.h"
+#include "tests/social/PackagedRoot.h"
+#include "tests/social/TestPictures.h"
 #include "tests/support/GameTestContext.h"
 #include "tools/testserver/TestServer.h"
 
@@ -39,15 +41,7 @@ protected:
         savedHost = HostSettings::instance();
         HostSettings::instance().networkConnected = true;
         dir = context.writablePath();
-        // The packaged root holds the test answers; everything else comes from the built data.
-        const std::filesystem::path packaged = dir / "packaged";
-        std::filesystem::create_directories(packaged / "hd");
-        std::filesystem::copy_file(std::filesystem::path(VEMKO_ASSET_DIR) / "hd" / "gameconfig.json",
-                                   packaged / "hd" / "gameconfig.json");
-        auto& files = platform::FileUtils::instance();
-        files.setResourceRoot(packaged.string() + "/");
-        const std::string built = std::string(VEMKO_ASSET_DIR) + "/";
-        files.setSearchPaths({built + "hd", built + "scene", built + "leveldata", built + "particles"});
+        usePackagedRootIn(dir);
         writeTestAnswers("{}");
         ServerUrl::setHostLookup([this](const std::string&) { return std::optional<std::string>(server.host()); });
         XLog::setSink([this](const std::string& line) { logLines.push_back(line); });
@@ -103,9 +97,6 @@ protected:
     static nlohmann::json formRequest(const testserver::Request& request) {
         return platform::parseJson(request.formValue("request").value_or("")).value_or(nlohmann::json());
     }
-
-    // A small PNG picture as Base64 text, width by height pixels.
-    static std::string pictureText(int width = 8, int height = 8);
 
     // A new store over the same folder: what the next start of the game reads.
     void restart() {

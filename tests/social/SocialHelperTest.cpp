@@ -52,8 +52,11 @@ TEST_F(SocialHelperTest, ALogInUploadsFriendsThenAsksTheirHighestLevels) {
     EXPECT_TRUE(SocialHelper::GetSocialIconTexture("a"));
     EXPECT_GE(highlights, 1);
 
+    // A log-out empties the list, and the map takes its friends off the buttons.
+    const int before = mapRefreshes;
     SocialHelper::clearFriendsMaxLevelInfo();
     EXPECT_TRUE(SocialHelper::GetFriendsByLevel(7).empty());
+    EXPECT_EQ(mapRefreshes, before + 1);
 }
 
 TEST_F(SocialHelperTest, TheProfileUploadsThePendingBestScores) {
