@@ -17,6 +17,7 @@ void LevelTutorial::build(LevelScreen& screen, std::shared_ptr<TutorialBoard> bo
 
 void LevelTutorial::startLevel()
 {
+    TutorialEngine::getInstance().setBoard(board_);
     const TutorialMaskPtr& mask = TutorialEngine::getInstance().tutorialMask();
     if (!mask || !screen_)
         return;

@@ -51,6 +51,7 @@ def cell(tok, bomb, trans_to):
         elif ch == "|": f[15] = "1"
         elif ch == "R": f[2] = "2"
         elif ch == "T": f[2] = str(trans_to.pop(0))
+        elif ch in "123456": f[9] = "100" + ch
         elif ch in ".xS#": pass
         else: raise ValueError(tok)
     while len(f) > 12 and f[-1] == "0":

@@ -33,7 +33,9 @@ def add(colours, moves, targets, board_map, keep=5, **extra):
     L.append(level)
 
 # ---- First steps: plain boards and shapes ----
-add(4, 30, [(RED, 12)], plain())
+# Digits are pieces of a fixed colour (1 red .. 6 orange): the first level holds the swap the
+# tutorial teaches, the blue piece of row 6 down into the red one, lining up three reds.
+add(4, 30, [(RED, 12)], plain(r6c4="1", r6c5="4", r6c6="1", r7c5="1"))
 add(4, 28, [(BLUE, 15), (GREEN, 15)], plain())
 add(5, 28, [(YELLOW, 18)], board(
     "x . . . . . . . x",
