@@ -118,8 +118,11 @@ TEST_F(DriveRun, TheSameScriptSeedAndEmptyDataFolderGiveTheSameLines)
 // In one process as in two: a run starts from its own data folder, not from what the last one left.
 TEST_F(DriveRun, EachRunStartsFromItsOwnDataFolder)
 {
-    const json win = json::parse(R"([{"swap": "hint"}, {"swap": "hint"}, {"swap": "hint"}, {"swap": "hint"},
-                                     {"swap": "hint"}, {"swap": "hint"}, {"expect": {"levelState": "won"}}])");
+    // The first level's first swap is the one its tutorial teaches.
+    json win = json::parse(R"([{"swap": [59, 50]}])");
+    for (int swap = 0; swap < 8; ++swap)
+        win.push_back({{"swap", "hint"}});
+    win.push_back(json::parse(R"({"expect": {"levelState": "won"}})"));
     const Run won = drive(win, {"--level", "1"}, "played");
     ASSERT_EQ(won.status, Drive::kAllHeld) << won.errors;
     EXPECT_GT(won.lines.back()["coins"], 0);
