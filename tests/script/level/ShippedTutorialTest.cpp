@@ -149,6 +149,8 @@ struct BoosterLesson {
     const char* booster;
 };
 
+void PrintTo(const BoosterLesson& lesson, std::ostream* out) { *out << lesson.lesson << " at level " << lesson.level; }
+
 class ShippedBoosterLesson : public ShippedTutorial, public ::testing::WithParamInterface<BoosterLesson> {};
 
 TEST_P(ShippedBoosterLesson, TheButtonThenTheCellThenPlayGoesOn)
@@ -176,8 +178,15 @@ TEST_P(ShippedBoosterLesson, TheButtonThenTheCellThenPlayGoesOn)
     EXPECT_TRUE(onScreen("TutorialHand"));
     EXPECT_TRUE(bar().isHasBooster());
 
-    // Another cell does not take the booster; the taught one does.
+    // Neither another cell nor a finger that slides off the board takes or drops the booster; the
+    // taught cell does.
     tapCell(cell[0] + 1);
+    const platform::Vec2 offBoard = screenPoint(14) + platform::Vec2(0, 2.0f * static_cast<float>(GridModel::instance().GridHeight));
+    touches().touchBegan(screenPoint(cell[0]));
+    touches().touchMoved(offBoard);
+    touches().touchEnded(offBoard);
+    run(0.05);
+    EXPECT_TRUE(bar().isHasBooster());
     EXPECT_EQ(DataHelper::getChartboosterCount(row.booster), count);
     EXPECT_EQ(engine().tutorialName(), place);
     tapCell(cell[0]);
