@@ -14,6 +14,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
+#include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
 #include "script/shell/Helper.h"
 
@@ -60,6 +61,7 @@ void DriveSession::forgetEarlierRun()
     director.useSimulatedClock();
     director.reset();
     LevelViewer::resetInstance();
+    TutorialEngine::resetInstance();
     Helper::reset();
     EventCenter::instance().reset();
     ObjectCreator::instance().reset();

@@ -3,6 +3,7 @@
 #include "engine/ScriptError.h"
 #include "platform/core/Director.h"
 #include "platform/services/FileUtils.h"
+#include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
@@ -46,6 +47,8 @@ bool startGame(const StartupOptions& startup)
     if (const std::optional<int> level = startup.app.level) {
         withSize.enterFirstScene = [number = *level] {
             Helper::cacheMapResources();
+            // A level started straight away is still taught as a new player is.
+            TutorialEngine::getInstance().init();
             Helper::enterGameScene(number);
         };
     }

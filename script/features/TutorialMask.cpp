@@ -77,6 +77,8 @@ TutorialMaskPtr TutorialMask::create(LevelSource currentLevel)
 {
     TutorialMaskPtr mask(new TutorialMask(std::move(currentLevel)));
     mask->build();
+    // Named so that a script driving the game can see whether a lesson is on screen.
+    ObjectCreator::instance().registerName(NAME, mask);
     return mask;
 }
 

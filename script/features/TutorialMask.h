@@ -22,6 +22,7 @@ using TutorialMaskPtr = std::shared_ptr<TutorialMask>;
 // layout lacks is logged once and that step does nothing.
 class TutorialMask : public NodeExtend<platform::Node> {
 public:
+    static constexpr const char* NAME = "TutorialMask";
     static constexpr int MASK_ZORDER = 2;
     static constexpr int SPRITE_ZORDER = 8;  // the board's top layer: above the mask and the pieces
     static constexpr std::uint8_t VEIL_OPACITY = 180;

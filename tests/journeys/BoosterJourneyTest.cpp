@@ -43,7 +43,8 @@ TEST_F(BoosterJourney, SpoonsUsedUpThenTooFewCoinsThenBoughtAndUsed)
     EXPECT_EQ(short_.lines.back()["coins"], reward) << "too few coins buy nothing";
     EXPECT_EQ(short_.lines.back()["boosters"][kSpoon], 0);
 
-    const Run secondWin = toRun(Drive::run(arguments({"--level", "1"}), script("first-run/2-first-level.json")));
+    // A replay: the first level's lesson is over, the same swaps win it again.
+    const Run secondWin = toRun(Drive::run(arguments({"--level", "1"}), script("boosters/3-first-level-again.json")));
     ASSERT_EQ(secondWin.status, Drive::kAllHeld) << secondWin.errors;
     const int coins = secondWin.lines.back()["coins"].get<int>();
     EXPECT_EQ(coins, 2 * reward);

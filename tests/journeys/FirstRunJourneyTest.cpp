@@ -7,8 +7,10 @@
 // notice if it broke: a scene, a level's state, coins or lives in the lines. Today the title is a
 // plain stand-in without buttons, so the level leg starts with --level 1; once the map and the
 // start dialog can be reached by touch, that leg begins on the title and taps its way in instead.
-// The hint swaps follow the seed and the level: a change to either that changes how many swaps win
-// shows as a failed expectation of "won" or a step after the level is over.
+// The first level opens with its tutorial: the mask shows, the swap the hint search finds is
+// refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
+// swaps follow the seed and the level: a change to either that changes how many swaps win shows
+// as a failed expectation of "won" or a step after the level is over.
 
 #include "tests/app/drive/DriveFixture.h"
 
@@ -43,8 +45,10 @@ TEST_F(FirstRun, TitleThenTheFirstLevelWonThenTheWinIsKeptAtTheNextStart)
     const nlohmann::json& before = level.lines.front();
     EXPECT_EQ(before["level"], 1);
     EXPECT_EQ(before["score"], 0);
+    // While the first lesson runs, only the taught swap is taken.
+    EXPECT_EQ(level.lines[3]["moves"], before["moves"]) << "a swap other than the taught one";
     // Each swap the player makes spends a move and scores.
-    for (std::size_t line = 2; line < 5; ++line) {
+    for (std::size_t line = 4; line < 7; ++line) {
         EXPECT_EQ(level.lines[line]["moves"], level.lines[line - 1]["moves"].get<int>() - 1) << "line " << line;
         EXPECT_GT(level.lines[line]["score"], level.lines[line - 1]["score"]) << "line " << line;
     }

@@ -117,7 +117,7 @@ def nonzero(i):
 lesson("FirstSwap", 1, {"event": "StartPlay"},
        [{"action": "ShowMask"}, {"action": "HightLightChessOnMask", "chess": [49, 50, 51, 59]},
         {"action": "MoveSpriteOnChessBoard", "spritename": HAND, "path": [59, 50], "steptime": 0.8},
-        dialog("Swap two pieces side by side to line up three of a kind. Slide the red piece up!", False)]
+        dialog("Swap two pieces side by side to line up three of a kind. Slide this piece up!", False)]
        + LOCK_BOARD + [{"action": "EnableChessSwap", "chess": [50, 59]}],
        {"event": "ExecuteSwap", "chess": [50, 59]},
        [{"action": "RemoveSprite", "spritename": HAND}] + FREE_BOARD)

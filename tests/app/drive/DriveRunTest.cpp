@@ -132,12 +132,13 @@ TEST_F(DriveRun, EachRunStartsFromItsOwnDataFolder)
 }
 
 // A drag in design coordinates, as a script author reads them off the layout, lands on the cells
-// under them: the swap the hint shows spends a move.
+// under them: the swap the hint shows spends a move (on the second level: the first one teaches
+// its own swap).
 TEST_F(DriveRun, ADragInDesignCoordinatesSwapsTheCellsUnderIt)
 {
     json from, to;
     {
-        const std::optional<StartupOptions> startup = Main::parseCommandLine(arguments({"--level", "1"}, "probe"));
+        const std::optional<StartupOptions> startup = Main::parseCommandLine(arguments({"--level", "2"}, "probe"));
         ASSERT_TRUE(startup);
         DriveSession session(*startup);
         ASSERT_TRUE(platform::Director::instance().runUntil(
@@ -148,7 +149,7 @@ TEST_F(DriveRun, ADragInDesignCoordinatesSwapsTheCellsUnderIt)
         to = designPointOf(move->second);
     }
     const Run run = drive(json::array({{{"wait", 5}}, {{"drag", {from, to}}, {"seconds", 0.2}}, {{"wait", 5}}}),
-                          {"--level", "1"});
+                          {"--level", "2"});
     ASSERT_EQ(run.status, Drive::kAllHeld) << run.errors;
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[2]["moves"], run.lines[0]["moves"].get<int>() - 1);
