@@ -5,7 +5,7 @@ Reads assets/leveldata (so the cells it points at follow the level drawings) and
 assets/hd/tutorial.json. One lesson a thing to learn, at the level that introduces it: the first
 swap, each special, each obstacle, each booster at the level that unlocks it. Lessons of one level
 run one after the other; a start-dialog lesson comes before the lessons of its level's play."""
-import json, os, sys
+import json, os, sys, textwrap
 
 ROOT = sys.argv[1]
 COLS = 9
@@ -37,7 +37,13 @@ def plain_cell(n):
     return min(plain, key=lambda i: (abs((i - 1) // COLS - 5.5) + abs((i - 1) % COLS - 4), i))
 
 
+def lines(text):
+    """The dialog's label does not wrap by itself: the text is broken to its width here."""
+    return "\n".join(textwrap.wrap(text, 34))
+
+
 def dialog(text, button):
+    text = lines(text)
     return {"action": "ShowTutorialDialog", "dialogname": DIALOG, "posx": {"type": "AlignCenterX"},
             "posy": {"type": "AlignTop", "value": 70}, "buttonname": OK, "showbutton": button,
             "labelname": LABEL, "content": text}
@@ -89,7 +95,7 @@ def in_level_booster(name, level, holder, text, place_text, then=None):
            [{"action": "RemoveHightLightOnMask"}, {"action": "HightLightChessOnMask", "chess": [cell]},
             {"action": "EnableChessesUseBooster", "chess": [cell]},
             {"action": "MoveSpriteOnChessBoard", "spritename": HAND, "path": [cell], "steptime": 0.5},
-            {"action": "SetDialogContent", "labelname": LABEL, "content": place_text}],
+            {"action": "SetDialogContent", "labelname": LABEL, "content": lines(place_text)}],
            {"event": "ChessUseBooster", "chessindex": cell},
            [{"action": "RemoveSprite", "spritename": HAND}] + FREE_BOARD, then)
 

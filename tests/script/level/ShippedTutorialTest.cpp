@@ -233,6 +233,7 @@ TEST_F(ShippedTutorial, EveryExplainedLessonStartsAtItsLevelAndItsOKButtonFreesT
         for (int cell : holes(entry["StartAction"]))
             EXPECT_TRUE(cell > kColumns && cell <= scene.leveldata().cellCount()) << "cell " << cell << " is not on the board";
         EXPECT_TRUE(onScreen("TutortialDialog"));
+        shot("lesson-" + lesson);
         EXPECT_TRUE(scene.isHintDisable);
         for (int cell = 1; cell <= scene.leveldata().cellCount(); ++cell)
             ASSERT_FALSE(scene.leveldata().at(cell)->canSwap) << "cell " << cell;
