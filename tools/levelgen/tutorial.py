@@ -131,11 +131,11 @@ lesson("FirstSwap", 1, {"event": "StartPlay"},
 start_booster("StartMoves", 2, "PlayDialogBoosterHolder3",
               "Boosters help before you even start. Choose five extra moves for this level!")
 in_level_booster("Spoon", 2, "GameBoosterHolder1", "Stuck? The spoon scoops away any one piece. Tap it!",
-                 "Now tap the piece to scoop it away.")
+                 "Now tap the marked piece to scoop it away.")
 in_level_booster("RowRocket", 3, "GameBoosterHolder2", "The row rocket clears a whole row. Tap it!",
-                 "Tap a piece: its whole row goes.", then="ColumnRocket")
+                 "Now tap the marked piece: its whole row goes.", then="ColumnRocket")
 in_level_booster("ColumnRocket", 3, "GameBoosterHolder3", "The column rocket clears a whole column. Tap it!",
-                 "Tap a piece: its whole column goes.")
+                 "Now tap the marked piece: its whole column goes.")
 start_booster("StartColourBomb", 4, "PlayDialogBoosterHolder1",
               "Start with a colour bomb on the board: choose it here!")
 explain("Ice", 4, find(4, nonzero(8)),
@@ -147,7 +147,7 @@ explain("Striped", 5, find(5, lambda f: f[10] in ("1", "2")),
 explain("ThickIce", 6, find(6, field(8, "2")),
         "Thick ice takes two matches to break.", then="AreaBomb")
 in_level_booster("AreaBomb", 6, "GameBoosterHolder4", "The bomb blasts the square around a piece. Tap it!",
-                 "Tap a piece to blast the pieces around it.")
+                 "Now tap the marked piece to blast the pieces around it.")
 explain("Wrapped", 7, find(7, field(10, "3")),
         "Line up five in an L or a T to make a wrapped piece. It blows up the pieces around it!")
 explain("Locks", 8, find(8, field(7)),
@@ -155,7 +155,7 @@ explain("Locks", 8, find(8, field(7)),
 explain("Grass", 9, find(9, nonzero(6)),
         "Grass grows under the board. Make matches next to it to mow it away.", then="ColourWave")
 in_level_booster("ColourWave", 9, "GameBoosterHolder5", "The colour wave clears every piece of one colour. Tap it!",
-                 "Tap a piece: every piece of its colour goes.")
+                 "Now tap the marked piece: every piece of its colour goes.")
 explain("ThickGrass", 10, find(10, field(6, "2")), "Thick grass needs two matches to mow.", then="ColourBomb")
 explain("ColourBomb", 10, [],
         "Line up five in a row for a colour bomb. Swap it with any piece to clear every piece of that colour!")

@@ -167,6 +167,7 @@ TEST_P(ShippedBoosterLesson, TheButtonThenTheCellThenPlayGoesOn)
     ASSERT_TRUE(engine().isStarted());
     EXPECT_TRUE(onScreen("TutorialArrow"));
     EXPECT_EQ(mask().holeCount(), 1u);
+    shot(std::string("lesson-") + row.lesson);
     EXPECT_FALSE(swapped(scene, 41, 42)) << "the board waits for the booster";
 
     const int count = DataHelper::getChartboosterCount(row.booster);
@@ -177,6 +178,7 @@ TEST_P(ShippedBoosterLesson, TheButtonThenTheCellThenPlayGoesOn)
     EXPECT_FALSE(onScreen("TutorialArrow"));
     EXPECT_TRUE(onScreen("TutorialHand"));
     EXPECT_TRUE(bar().isHasBooster());
+    shot("lesson-" + place);
 
     // Neither another cell nor a finger that slides off the board takes or drops the booster; the
     // taught cell does.
