@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include "platform/render/PngDecoder.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -35,6 +37,7 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
 
 SDL_Surface* decodeBytes(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
+  if (SDL_Surface* surface = PngDecoder::decode(bytes)) return toRgba(surface);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
   return toRgba(IMG_Load_RW(stream, 1));
