@@ -195,7 +195,9 @@ TEST(PngDecoder, LeavesOtherKindsAndBrokenBytesAlone) {
   const std::string compressed = compress(picture.filtered({4, 1}));
   const Header good{9, 6};
   const std::string whole = png(good, compressed);
-  ASSERT_NE(PngDecoder::decode(whole), nullptr);  // the fixture itself decodes
+  SDL_Surface* fixture = PngDecoder::decode(whole);
+  ASSERT_NE(fixture, nullptr);  // the fixture itself decodes
+  SDL_FreeSurface(fixture);
 
   std::string badChecksum = compressed;
   badChecksum.back() = static_cast<char>(badChecksum.back() ^ 1);
