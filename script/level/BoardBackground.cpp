@@ -39,8 +39,10 @@ std::vector<Tile> tiles(const Board& board, float cellWidth, float cellHeight)
             const int mask = cornerMask(board, row, col);
             if (mask == 0 || mask == 15)
                 continue;
-            laid.push_back(Tile{(col - 1) * cellWidth, static_cast<float>(rows + 1 - row) * cellHeight, cellWidth + 1,
-                                cellHeight + 1, "Tile_" + std::to_string(mask) + ".png", 0});
+            // Outline pieces meet edge to edge (an overlap would draw their soft edges twice) and lie
+            // over the cell backs, whose edges their rim covers.
+            laid.push_back(Tile{(col - 1) * cellWidth, static_cast<float>(rows + 1 - row) * cellHeight, cellWidth,
+                                cellHeight, "Tile_" + std::to_string(mask) + ".png", 1});
         }
     }
     int counter = 0;

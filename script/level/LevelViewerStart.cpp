@@ -129,12 +129,15 @@ void LevelViewer::setChessboardToCenter()
     const platform::Rect head = layoutObject("HeadPanel")->getBoundingBox();
     const platform::Rect booster = layoutObject("gameBoosterParent")->getBoundingBox();
     const double distance = head.getMinY() - booster.getMaxY();
-    const double x = (win.width - ChessboardWidth * model.GridWidth) / 2.0;
+    double x = (win.width - ChessboardWidth * model.GridWidth) / 2.0;
     double y = booster.getMaxY() + (distance - ChessboardHeight * model.GridHeight) / 2.0;
     y += (ChessboardTop - (model.Column - ChessboardBottom)) * model.GridHeight;
     y -= model.GridWidth;
     if (bottomHasDropHole)
         y += 0.3 * model.GridWidth;
+    // Whole pixels: the board's pieces and tiles then meet on pixel edges at every window size.
+    x = std::round(x);
+    y = std::round(y);
     setPosition(static_cast<float>(x), static_cast<float>(y));
     LayoutMarks::of(*this).posX = x;
     LayoutMarks::of(*this).posY = y;

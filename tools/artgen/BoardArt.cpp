@@ -32,9 +32,24 @@ void outlineTile(cairo_t* cr, double w, double h, int mask) {
     grown(rim * 0.72);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    // The rim reaches a little into the quadrants on the sides that face the outside, so that at any
+    // scale it covers the edge of the cell backs beneath it and no pixel between them stays empty.
+    const double under = w * 0.03;
     for (int bit = 0; bit < 4; ++bit) {
         if (!(mask & (1 << bit))) continue;
-        cairo_rectangle(cr, (bit % 2) ? w / 2 : 0, (bit / 2) ? h / 2 : 0, w / 2, h / 2);
+        const bool right = bit % 2, lower = bit / 2;
+        const bool openSide = !(mask & (1 << (bit ^ 1)));
+        const bool openAcross = !(mask & (1 << (bit ^ 2)));
+        double x = right ? w / 2 : 0, y = lower ? h / 2 : 0, qw = w / 2, qh = h / 2;
+        if (openSide) {
+            qw -= under;
+            if (right) x += under;
+        }
+        if (openAcross) {
+            qh -= under;
+            if (lower) y += under;
+        }
+        cairo_rectangle(cr, x, y, qw, qh);
     }
     cairo_fill(cr);
     cairo_restore(cr);
