@@ -77,7 +77,7 @@ std::optional<GameProbe::LevelReading> GameProbe::level()
     const std::shared_ptr<LevelViewer> scene = LevelViewer::instance();
     if (!scene || sceneName() != "GameScene")
         return std::nullopt;
-    return LevelReading{scene->level, stateName(TurnReport::outcomeOf(*scene)), scene->moveTimes,
+    return LevelReading{scene->session.level, stateName(TurnReport::outcomeOf(*scene)), scene->session.moveTimes,
                         scene->features.hud.scoreBar().getScore()};
 }
 

@@ -27,5 +27,5 @@ void Board::resetForLevel()
 {
     for (Grid& cell : cells_)
         cell.resetForLevel();
-    ++levelSerial_;
+    run_.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/board/Grid.h"
+#include "script/board/LevelRun.h"
 #include "script/board/LevelTargets.h"
 
 #include <vector>
@@ -27,10 +28,11 @@ public:
     int rowOf(int index) const;  // 0-based from the top
     int indexOf(int row0, int col) const { return row0 * columns_ + col; }
 
-    // Every level load resets the cells and starts a new level serial, so work
-    // that finishes later (effect callbacks) can tell it belongs to an old level.
+    // Every level load resets the cells and ends the run of the last level, so work that
+    // finishes later (effect callbacks) can tell it belongs to an old level.
     void resetForLevel();
-    unsigned levelSerial() const { return levelSerial_; }
+    LevelRun& run() { return run_; }
+    const LevelRun& run() const { return run_; }
 
     // The colours new pieces are drawn from (the jewel may be appended).
     std::vector<int>& chessList() { return chessList_; }
@@ -44,5 +46,5 @@ private:
     std::vector<Grid> cells_;
     std::vector<int> chessList_;
     LevelTargets targets_;
-    unsigned levelSerial_ = 0;
+    LevelRun run_;
 };

@@ -350,10 +350,22 @@ bool isNormalItem(int index, const Board& board)
 double getMoveChessDelay(const BoardTuning& tuning) { return tuning.chessRemoveTime * 1.2; }
 double getFlyChessDelay(const BoardTuning& tuning) { return tuning.chessFlyTime; }
 
+SpecialKind randomLineSpecial(platform::Random& random)
+{
+    return random.nextInt(1000000, 9999999) % 2 == 0 ? SpecialKind::COMBINE_MATCH4H : SpecialKind::COMBINE_MATCH4V;
+}
+
 void randomChangeToSpecial(int index, Board& board, LevelViewerInterface& scene, platform::Random& random)
 {
-    const bool row = random.nextInt(1000000, 9999999) % 2 == 0;
-    scene.changeToSpecial(index, row ? SpecialKind::COMBINE_MATCH4H : SpecialKind::COMBINE_MATCH4V, board);
+    scene.changeToSpecial(index, randomLineSpecial(random), board);
+}
+
+int topPlayableIndex(int col, const Board& board)
+{
+    int row0 = 0;
+    while (row0 < board.rows() - 1 && board.at(board.indexOf(row0, col))->isRealEmpty)
+        ++row0;
+    return board.indexOf(row0, col);
 }
 
 } // namespace GridUtil

@@ -2,6 +2,7 @@
 
 #include "script/board/Board.h"
 #include "script/board/BoardTuning.h"
+#include "script/board/RuleConstants.h"
 
 #include <optional>
 #include <vector>
@@ -82,5 +83,10 @@ double getMoveChessDelay(const BoardTuning& tuning);
 double getFlyChessDelay(const BoardTuning& tuning);
 // Turns the cell's piece into a row or a column special, with equal chance.
 void randomChangeToSpecial(int index, Board& board, LevelViewerInterface& scene, platform::Random& random);
+// A row or a column special with equal chance: a random whole number from 1000000 to 9999999,
+// even for the row.
+SpecialKind randomLineSpecial(platform::Random& random);
+// The index of the topmost cell of the column that is not a gap (the bottom cell when all are).
+int topPlayableIndex(int col, const Board& board);
 
 } // namespace GridUtil

@@ -74,12 +74,8 @@ void LevelLoader::getTopIndex(const Board& board)
 {
     columns_ = board.columns();
     topIndexContainer_.clear();
-    for (int col = 1; col <= board.columns(); ++col) {
-        int row0 = 0;
-        while (row0 < board.rows() - 1 && board.at(board.indexOf(row0, col))->isRealEmpty)
-            ++row0;
-        topIndexContainer_[col] = board.indexOf(row0, col) - board.columns();
-    }
+    for (int col = 1; col <= board.columns(); ++col)
+        topIndexContainer_[col] = GridUtil::topPlayableIndex(col, board) - board.columns();
 }
 
 int LevelLoader::getTopIndexByCurIndex(int index) const

@@ -28,10 +28,7 @@ std::vector<int> without(std::vector<int> cells, std::initializer_list<int> left
 // Effects may end after the level was left or restarted: their steps then belong to no board.
 std::function<void()> sameLevelOnly(const Board& board, std::function<void()> steps)
 {
-    return [&board, serial = board.levelSerial(), steps = std::move(steps)] {
-        if (board.levelSerial() == serial)
-            steps();
-    };
+    return board.run().guard(std::move(steps));
 }
 
 } // namespace

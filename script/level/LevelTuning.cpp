@@ -17,7 +17,6 @@ LevelTuning LevelTuning::fromGameConfig()
     t.boomAlertValue = config.getInt("BoomAlertValue");
     t.swapMoveTime = config.getNumber("SwapMoveTime");
     t.swapHoldTime = config.getNumber("SwapHoldTime");
-    t.generateGingerSteps = config.getInt("GenerateGingerSteps");
     t.coinFromJewelLevel = config.getInt("CoinFromJewelLevel");
     t.showCompleDialogDelay = config.getNumber("ShowCompleDialogDelay");
     t.explosionDelay = config.getNumber("ExplosionDelay");
@@ -29,21 +28,6 @@ LevelTuning LevelTuning::fromGameConfig()
     }
     t.completeSprite = config.getString("CompleteSprite");
 
-    BoardTuning& b = t.board;
-    b.scoreBubble = config.getInt("ScoreBubble");
-    b.scoreBubbleHVL = config.getInt("ScoreBubbleHVL");
-    b.scoreDropItem = config.getInt("ScoreDropItem");
-    b.scoreMouse = config.getInt("ScoreMouse");
-    b.scoreGinger = config.getInt("ScoreGinger");
-    b.scoreFirstJewel = config.getInt("ScoreFirstJewel");
-    b.scoreJewel = config.getInt("ScoreJewel");
-    b.scoreMoveBarrier = config.getInt("ScoreMoveBarrier");
-    b.scoreChocolate = config.getInt("ScoreChocolate");
-    b.scoreLock = config.getInt("ScoreLock");
-    b.scoreCake = config.getInt("ScoreCake");
-    b.scoreIce = config.getInt("ScoreIce");
-    b.scoreGrass = config.getInt("ScoreGrass");
-    b.chessRemoveTime = config.getNumber("ChessRemoveTime");
-    b.chessFlyTime = config.getNumber("ChessFlyTime");
+    t.play = PlayTuning::fromConfig(config);
     return t;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "script/board/BoardTuning.h"
+#include "script/level/play/PlayTuning.h"
 
 #include <array>
 #include <string>
 
-// The tuning values the level scene reads, taken once from the tuning configuration.
+// The tuning values the level scene reads, taken once from the tuning configuration, with those
+// of the board's play, which the play is given.
 struct LevelTuning {
     struct Praise {
         int score = 0;
@@ -23,7 +24,6 @@ struct LevelTuning {
     int boomAlertValue = 0;
     double swapMoveTime = 0;
     double swapHoldTime = 0;
-    int generateGingerSteps = 0;
     int coinFromJewelLevel = 0;
     double showCompleDialogDelay = 0;
     double explosionDelay = 0;
@@ -31,7 +31,7 @@ struct LevelTuning {
     // "DeliciousScore", "YammyScore", "GreatScore", "NiceScore", tested in this order.
     std::array<Praise, 4> praise;
     std::string completeSprite;
-    BoardTuning board;
+    PlayTuning play;
 
     // Reads the packaged tuning configuration; a missing or mistyped key throws.
     static LevelTuning fromGameConfig();

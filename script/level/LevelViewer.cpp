@@ -9,19 +9,13 @@
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
-#include "platform/render/AnimationSprite.h"
-#include "platform/render/ClippingNode.h"
-#include "platform/render/SpriteBatchNode.h"
 #include "platform/services/FileUtils.h"
 #include "script/board/GridModel.h"
-#include "script/board/GridUtil.h"
 #include "script/features/BuyBoosterDialog.h"
 #include "script/features/UseBooster.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
-#include "script/shell/SoundGroup.h"
 
-#include <cmath>
 
 namespace {
 
@@ -44,18 +38,6 @@ LevelLoader::Reader& levelReader()
         return platform::FileUtils::instance().getDataFromFile(name);
     };
     return reader;
-}
-
-double layoutScale()
-{
-    return UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1.0;
-}
-
-// One run of the named animation in seconds; 0 when the cache lacks it.
-double animationDuration(const std::string& name)
-{
-    auto sprite = platform::AnimationSprite::create();
-    return sprite->setAnimation(name, false, false) ? sprite->getDuration() : 0.0;
 }
 
 } // namespace
@@ -89,7 +71,7 @@ std::shared_ptr<LevelViewer> LevelViewer::instance()
 platform::ScenePtr LevelViewer::sceneForLevel(int level)
 {
     platform::ScenePtr scene = getScene();
-    s_instance->level = level;
+    s_instance->session.level = level;
     return scene;
 }
 
@@ -104,9 +86,15 @@ Helper::SceneModule LevelViewer::sceneModule()
     return Helper::SceneModule{
         [] { return getScene(); },
         [] { getScene(); return UILayer; },
-        [](int level) { getScene(); s_instance->level = level; },
+        [](int level) { getScene(); s_instance->session.level = level; },
         [] { if (s_instance) s_instance->enterBackground(); },
     };
+}
+
+int LevelViewer::getThisLevelCoin(int stars)
+{
+    auto self = instance();
+    return self ? self->results->getThisLevelCoin(stars) : 0;
 }
 
 void LevelViewer::setLevelReader(LevelLoader::Reader reader)
@@ -149,7 +137,6 @@ LevelViewer::~LevelViewer()
     };
     for (const auto& [name, key] : controllerKeys)
         events.unregisterListener(std::string(name), controller.get(), key);
-    chessPool.reset();
 }
 
 // ---- Building ----
@@ -167,51 +154,69 @@ void LevelViewer::build()
         case TouchEvent::Began: return self->onTouchBegan(x, y);
         case TouchEvent::Moved: self->onTouchMove(x, y); break;
         case TouchEvent::Ended: self->onTouchEnd(x, y); break;
-        case TouchEvent::Cancelled: self->onTouchCancelled(); break;
+        case TouchEvent::Cancelled: self->touch->cancelled(); break;
         }
         return true;
     });
     setNodeEventEnabled(true);
-    level = tuning.startLevel;
-
-    auto clip = platform::ClippingNode::create(platform::Node::create());
-    clip->setInverted(true);
-    crop = clip;
-    addChild(crop, CHESSLAYER_CROP);
-    ornamentBatch = platform::Node::create();
-    crop->addChild(ornamentBatch, CHESSLAYER_TOP);
-    addPieceBatches();
-    tileBatch = platform::Node::create();
-    addChild(tileBatch, 1);
-    colorlineBatch = platform::Node::create();
-    addChild(colorlineBatch, 2);
-    removeAnimationBatch = platform::Node::create();
-    addChild(removeAnimationBatch, 2);
-
-    const platform::Size win = platform::Director::instance().getWinSize();
-    const float width = static_cast<float>(std::min(win.width - 75 * layoutScale(), win.height * 0.55));
-    setChessBoardSize(width, width);
-    crop->setContentSize(getContentSize());
-
-    landSound_ = SoundGroup::create(SOUND_LAND);
-    removeSound_ = SoundGroup::create(SOUND_REMOVE);
-    createPool();
-    levelLoader = std::make_unique<LevelLoader>(levelReader(), platform::gameRandom());
-    board_ = std::make_unique<Board>(GridModel::instance().Column, GridModel::instance().Row);
-    bridge_ = std::make_unique<BoardEventBridge>(EventCenter::instance(), leveldata());
-    controller = std::make_unique<GridController>(*this, *bridge_, platform::gameRandom());
-    bridge_->registerController(*controller);
-    play_ = std::make_unique<LevelPlay>(*this, PlayTuning::fromConfig(GameConfig::instance()), EventCenter::instance(),
-                                        platform::Director::instance().getScheduler(), platform::gameRandom());
-    play_->registerHandlers();
-
-    gingerClimbTime = animationDuration(std::to_string(ChessList[0]) + "-2");
-    mouseMoveTime = animationDuration(std::to_string(CHESSID_MOUSE_MOVE));
+    session.level = tuning.startLevel;
+    buildParts();
     // The boosters size their effects by the cells and take one from the effect pool.
     boosterHost_ = std::make_unique<SceneBoosterHost>(*this);
     features.build({*this, *boosterHost_, *boosterHost_, std::make_shared<SceneTutorialHost>(*this)});
     registerEvents();
-    resetMatch5Coin();
+}
+
+// The parts, each made once with what it needs; the board's cells are sized first.
+void LevelViewer::buildParts()
+{
+    const BoardBackdrop::Bounds bounds{object("HeadPanel").getBoundingBox().getMinY(),
+                                       object("gameBoosterParent").getBoundingBox().getMaxY()};
+    backdrop = std::make_unique<BoardBackdrop>(*this, bounds, tuning.gridColumn, tuning.gridRow,
+                                               tuning.chessBoardInterval);
+    levelLoader = std::make_unique<LevelLoader>(levelReader(), platform::gameRandom());
+    board_ = std::make_unique<Board>(GridModel::instance().Column, GridModel::instance().Row);
+    const LevelRun& run = board_->run();
+    effects = std::make_unique<BoardEffects>(*this, *board_, run, tuning.bouncePoolCount);
+    tasks = std::make_unique<TargetTasks>(*board_, session, features.hud, tuning, run);
+    const GridModel& model = GridModel::instance();
+    obstacleViews = std::make_unique<ObstacleViews>(
+        ObstacleViews::Layers{*this, *backdrop->crop, *backdrop->ornamentBatch}, model.Column, model.Row,
+        static_cast<float>(model.GridWidth), static_cast<float>(model.GridHeight),
+        [this](const std::string& name, float x, float y) { effects->showParticle(name, {x, y}); },
+        [this](int targetId) { tasks->countUnit(targetId); }, [this] { tasks->flyIceToTarget(); });
+    pieces = std::make_unique<PieceViews>(*backdrop->crop, *board_, pieceSizes(), *effects, *tasks, *obstacleViews,
+                                          run);
+    display = std::make_unique<LevelDisplay>(features.hud, *tasks, *this, object("MoveTimesLabel"));
+
+    bridge_ = std::make_unique<BoardEventBridge>(EventCenter::instance(), leveldata());
+    controller = std::make_unique<GridController>(*this, *bridge_, platform::gameRandom());
+    bridge_->registerController(*controller);
+    play_ = std::make_unique<LevelPlay>(LevelPlayHost{*this, *pieces, *obstacleViews, *effects, *display, *this},
+                                        tuning.play, EventCenter::instance(),
+                                        platform::Director::instance().getScheduler(), platform::gameRandom());
+    play_->registerHandlers();
+    timing = std::make_unique<ObstacleTiming>(*board_, session, *play_, *pieces);
+    resolver = std::make_unique<TurnResolver>(
+        TurnResolver::Screen{object("MatchCompleteScoreSprite"), object("shufflePicture")}, *board_, session, *play_,
+        features, *pieces, *tasks, *timing, *display, tuning, run);
+    results = std::make_unique<LevelResults>(session, features, tuning, run);
+    touch = std::make_unique<TouchInput>(*this, UILayer, *board_, session, *pieces, *controller, features, *play_,
+                                         tuning);
+}
+
+// How a piece view is sized, and how its bomb countdown looks, from the layout's bomb sample.
+Chess::Sizes LevelViewer::pieceSizes() const
+{
+    const GridModel& model = GridModel::instance();
+    const platform::Node& icon = object("ChessBoomIcon");
+    const Chess::BoomLook boom{std::static_pointer_cast<StrokeTTFFont>(objects_.at("ChessBoomLabel")),
+                               object("ChessBoomLabel").getPosition(),
+                               platform::Size{icon.getContentSize().width * icon.getScaleX(),
+                                              icon.getContentSize().height * icon.getScaleY()}};
+    return Chess::Sizes{static_cast<float>(model.GridWidth), static_cast<float>(model.GridHeight),
+                        static_cast<float>(tuning.chessScale), static_cast<float>(tuning.barrierScale),
+                        tuning.boomAlertValue, boom};
 }
 
 // The level screen from its layout file; every object the scene uses must be there.
@@ -241,62 +246,10 @@ void LevelViewer::buildScreen()
     }
     if (!std::dynamic_pointer_cast<StrokeTTFFont>(objects_["ChessBoomLabel"]))
         throw std::runtime_error(std::string("level screen: ") + LAYOUT_FILE + ": \"ChessBoomLabel\" is not a label");
-    layoutObject("ChessBoom")->setVisible(false);
-    layoutObject("shufflePicture")->setLocalZOrder(CHESSLAYER_TOP);
+    object("ChessBoom").setVisible(false);
+    object("shufflePicture").setLocalZOrder(CHESSLAYER_TOP);
     UILayer->addChild(shared_from_this(), 0);
     LayoutMarks::of(*this).originalX = LayoutMarks::of(*this).originalY = 1.0;
-}
-
-void LevelViewer::setChessBoardSize(float width, float height)
-{
-    const platform::Rect head = layoutObject("HeadPanel")->getBoundingBox();
-    const platform::Rect booster = layoutObject("gameBoosterParent")->getBoundingBox();
-    const double distance = head.getMinY() - booster.getMaxY();
-    const double interval = tuning.chessBoardInterval * layoutScale();
-    const double boardWidth = std::min<double>(width, distance - 2 * interval);
-    GridModel& model = GridModel::instance();
-    model.setSize(tuning.gridColumn, tuning.gridRow, boardWidth, height);
-    setContentSize(platform::Size{static_cast<float>(model.Width), static_cast<float>(model.Height)});
-}
-
-void LevelViewer::createPool()
-{
-    const GridModel& model = GridModel::instance();
-    const int pieces = static_cast<int>(std::ceil(model.Column * model.Row * 1.5));
-    const platform::Node& icon = *layoutObject("ChessBoomIcon");
-    const Chess::BoomLook boom{std::static_pointer_cast<StrokeTTFFont>(objects_.at("ChessBoomLabel")),
-                               layoutObject("ChessBoomLabel")->getPosition(),
-                               platform::Size{icon.getContentSize().width * icon.getScaleX(),
-                                              icon.getContentSize().height * icon.getScaleY()}};
-    const Chess::Sizes sizes{static_cast<float>(model.GridWidth), static_cast<float>(model.GridHeight),
-                             static_cast<float>(tuning.chessScale), static_cast<float>(tuning.barrierScale),
-                             tuning.boomAlertValue, boom};
-    chessPool = std::make_shared<ObjectPool<Chess>>([this, sizes] {
-        std::shared_ptr<Chess> view = Chess::create(*this, sizes);
-        view->setReturnToPool([this](const std::shared_ptr<Chess>& chess) {
-            if (chessPool)
-                chessPool->put(chess);
-        });
-        return view;
-    });
-    chessPool->increase(pieces);
-    makeBoardSpritePool(&LevelViewer::chessBoardPool, (model.Column + 1) * (model.Row + 1));
-    makeBoardSpritePool(&LevelViewer::barrierPool, model.Column * 3);
-    createEffectPools();
-    makeObstacleViews();
-}
-
-void LevelViewer::makeBoardSpritePool(BoardSpritePool LevelViewer::*which, int count)
-{
-    this->*which = std::make_shared<ObjectPool<BoardSprite>>([this, which] {
-        std::shared_ptr<BoardSprite> sprite = BoardSprite::create();
-        sprite->setReturnToPool([this, which](const std::shared_ptr<BoardSprite>& made) {
-            if (this->*which)
-                (this->*which)->put(made);
-        });
-        return sprite;
-    });
-    (this->*which)->increase(count);
 }
 
 platform::Node* LevelViewer::layoutObject(const std::string& name) const
@@ -305,10 +258,15 @@ platform::Node* LevelViewer::layoutObject(const std::string& name) const
     return found == objects_.end() ? nullptr : found->second.get();
 }
 
+platform::Node& LevelViewer::object(const std::string& name) const
+{
+    return *objects_.at(name);
+}
+
 std::string LevelViewer::labelText(const std::string& name) const
 {
     if (name == "MatchCompleteScoreSprite")
-        return praiseFrame_;
+        return resolver->praiseFrame();
     return features.hud.labelText(name);
 }
 
@@ -318,16 +276,16 @@ bool LevelViewer::clickLevelJump(const std::string& button)
         return false;
     // Clamped to the levels that exist, so a jump always lands on a level.
     const int last = std::max(1, tuning.totalLevelCount);
-    int next = level;
+    int next = session.level;
     if (button == "PreviousButton")
-        next = level - 1;
+        next = session.level - 1;
     else if (button == "NextButton")
-        next = level + 1;
+        next = session.level + 1;
     else if (button == "FastPreviousButton")
-        next = level - 10;
+        next = session.level - 10;
     else if (button == "FastNextButton")
-        next = level + 10;
-    level = std::clamp(next, 1, last);
+        next = session.level + 10;
+    session.level = std::clamp(next, 1, last);
     play();
     return true;
 }
@@ -338,117 +296,77 @@ void LevelViewer::onNodeEnter()
 {
     features.services.report("EnterGameScene", "");
     // A booster picture missing from the sheets is trapped and reported; the level still starts.
-    ErrorTrap::run([this] { features.boosters.initBooster(level); });
+    ErrorTrap::run([this] { features.boosters.initBooster(session.level); });
     playLevel();
     Helper::playBackgroundMusic(MUSIC_GAMEBACKGROUND);
 }
 
+// Leaving ends the level's run: nothing of it goes on off screen.
 void LevelViewer::onNodeExit()
 {
-    ++levelRun_;
     play_->stop();
     cancelEvent();
     emptyBoard();
     leveldata().resetForLevel();
-    hasInfected = isRandomChange = isSwallowChess = isAlreadyReduceBoom = isGingerClimb = isMouseMove = true;
+    session.hasInfected = session.isRandomChange = session.isSwallowChess = session.isAlreadyReduceBoom =
+        session.isGingerClimb = session.isMouseMove = true;
 }
 
 void LevelViewer::enterBackground()
 {
-    if (!isHintDisable)
-        specialTouch = false;
+    touch->enterBackground();
 }
 
 std::function<void()> LevelViewer::forThisLevel(std::function<void()> continuation)
 {
-    return [weak = std::weak_ptr<LevelViewer>(std::static_pointer_cast<LevelViewer>(shared_from_this())),
-            run = levelRun_, continuation = std::move(continuation)] {
-        auto self = weak.lock();
-        if (self && self->levelRun_ == run)
-            continuation();
-    };
-}
-
-// ---- Pieces ----
-
-platform::Vec2 LevelViewer::cellCentre(int index) const
-{
-    return platform::Vec2{static_cast<float>(GridUtil::getPosX(index)), static_cast<float>(GridUtil::getPosY(index))};
-}
-
-std::shared_ptr<Chess> LevelViewer::placeChessIntoView(int index, int item)
-{
-    std::shared_ptr<Chess> view = chessPool->get();
-    ChessBox[index] = view;
-    setChessItem(index, item);
-    if (!view->getParent())
-        crop->addChild(view, CHESSLAYER_BUBBLE + 1);
-    return view;
-}
-
-void LevelViewer::setChessItem(int index, int item)
-{
-    auto found = ChessBox.find(index);
-    if (found == ChessBox.end())
-        return;
-    found->second->setItem(item);
-    const platform::Vec2 centre = cellCentre(index);
-    found->second->setLuaPosition(centre.x, centre.y);
-    if (Grid* cell = leveldata().at(index)) {
-        cell->bubble = static_cast<std::uint16_t>(item);
-        cell->nodata = false;
-        cell->isEmpty = false;
-    }
-}
-
-// Every animation group draws in its own batch, at the group's layer of the clipping node.
-void LevelViewer::addPieceBatches()
-{
-    for (const auto& [animation, batch] : Helper::getChessBatches()) {
-        if (!batch.batch || batch.batch->getParent() == crop.get())
-            continue;
-        batch.batch->removeFromParent(false);
-        crop->addChild(batch.batch, batch.zorder);
-    }
-}
-
-platform::Node& LevelViewer::spriteParentFor(const std::string& animation)
-{
-    const std::optional<Helper::ChessBatch> batch = Helper::chessBatch(animation);
-    if (batch && batch->batch && batch->batch->getParent() == crop.get())
-        return *batch->batch;
-    return *crop;
-}
-
-void LevelViewer::addMatch5Count()
-{
-    if (level >= transformLevel)
-        ++match5CoinCount;
-}
-
-void LevelViewer::resetMatch5Coin()
-{
-    features.hud.setJewelCoins(0);
-    match5CoinCount = 0;
-    transformLevel = tuning.coinFromJewelLevel;
+    return board_->run().guard(std::move(continuation));
 }
 
 void LevelViewer::emptyBoard()
 {
     cancelHint();
-    std::map<int, std::shared_ptr<Chess>> views;
-    views.swap(ChessBox);
-    for (auto& [index, view] : views)
-        view->topRemove();
-    for (auto* box : {&ChessBoardBox, &horizonBarrierBox, &verticleBarrierBox}) {
-        std::map<int, std::shared_ptr<BoardSprite>> sprites;
-        sprites.swap(*box);
-        for (auto& [index, sprite] : sprites)
-            sprite->takeOff();
-    }
-    clearEffects();
+    pieces->empty();
+    backdrop->empty();
+    effects->clear();
     obstacleViews->empty();
-    colTop.clear();
+    session.colTop.clear();
+}
+
+void LevelViewer::cancelHint()
+{
+    if (play_)
+        play_->hint().cancelHint();
+}
+
+// ---- What the board rules call ----
+
+void LevelViewer::removeOneChess(int cell, Board&, int removalType)
+{
+    play_->removal().removeOneChess(cell, removalType, false);
+}
+
+void LevelViewer::combineMoveToOneChess(int target, const Cells& cells)
+{
+    play_->specials().combineMoveToOneChess(target, cells);
+}
+
+void LevelViewer::changeToSpecial(int cell, SpecialKind kind, Board&)
+{
+    play_->specials().changeToSpecial(cell, kind);
+}
+
+void LevelViewer::changeToNormal(int cell, Board&)
+{
+    play_->specials().changeToNormal(cell);
+}
+
+// A unit of a special pair's target flies from its view; without a view it only counts.
+void LevelViewer::doTask(int targetId, int cell, FlyIcon)
+{
+    if (pieces->hasChessView(cell))
+        tasks->countUnit(targetId);
+    else
+        tasks->lowerTarget(targetId);
 }
 
 // ---- Events ----
@@ -464,9 +382,9 @@ void LevelViewer::registerEvents()
     on(GridModel::EVENT_C2V_SWAPROLLBACK, [](const Args&) {});
     on(GridModel::EVENT_C2V_CANCELSWAP, [](const Args&) {});
     on(GridModel::EVENT_V2V_STARTPLAY, [this](const Args&) { startPlay(); });
-    on(GridModel::EVENT_V2V_SHOWCOMPLETE, [this](const Args&) { showCompleteEndCartoon(); });
-    on(GridModel::EVENT_V2V_BOOMEXPLOSION, [](const Args&) { OnboomExplosionCallBack(); });
-    on(GridModel::EVENT_V2V_GAMEOVER, [this](const Args&) { gameOver(); });
+    on(GridModel::EVENT_V2V_SHOWCOMPLETE, [this](const Args&) { results->showCompleteEndCartoon(); });
+    on(GridModel::EVENT_V2V_BOOMEXPLOSION, [this](const Args&) { resolver->boomExploded(); });
+    on(GridModel::EVENT_V2V_GAMEOVER, [this](const Args&) { resolver->gameOver(); });
     on(GridModel::EVENT_V2V_REMOVECOMPLETE, [](const Args&) {});
     on(GridModel::EVENT_V2V_REMOVECHESSES, [](const Args&) {});
 }

@@ -47,9 +47,9 @@ typename Box::mapped_type takeOut(Box& box, int index)
 } // namespace
 
 ObstacleViews::ObstacleViews(Layers layers, int columns, int rows, float cellWidth, float cellHeight,
-                             ShowParticle showParticle, ReportTask reportTask)
+                             ShowParticle showParticle, ReportTask reportTask, std::function<void()> iceToTarget)
     : layers_(layers), columns_(columns), rows_(rows), cellWidth_(cellWidth), cellHeight_(cellHeight),
-      showParticle_(std::move(showParticle)), reportTask_(std::move(reportTask))
+      showParticle_(std::move(showParticle)), reportTask_(std::move(reportTask)), iceToTarget_(std::move(iceToTarget))
 {
     makePools();
 }
@@ -183,13 +183,13 @@ platform::Vec2 ObstacleViews::cellCentre(int index) const
 
 // ---- Hits ----
 
-void ObstacleViews::removeLock(int cell)
+void ObstacleViews::removeLockView(int cell)
 {
     if (auto lock = takeOut(LockBox, cell))
         lock->remove();
 }
 
-void ObstacleViews::removeIce(int cell)
+void ObstacleViews::removeIceView(int cell)
 {
     if (auto ice = takeOut(IceBox, cell))
         ice->remove();
@@ -202,7 +202,7 @@ void ObstacleViews::placeOneLayerIce(int cell)
     place(IcePool, IceBox, cell, layers_.crop, CHESSLAYER_ICE);
 }
 
-void ObstacleViews::removeGrass(int cell)
+void ObstacleViews::removeGrassView(int cell)
 {
     if (auto grass = takeOut(GrassBox, cell))
         grass->remove();
@@ -215,7 +215,7 @@ void ObstacleViews::placeOneLayerGrass(int cell)
     place(GrassPool, GrassBox, cell, layers_.crop, CHESSLAYER_GRASS);
 }
 
-void ObstacleViews::removeChocolate(int cell)
+void ObstacleViews::removeChocolateView(int cell)
 {
     if (auto chocolate = takeOut(ChocolateBox, cell))
         chocolate->remove();

@@ -7,6 +7,7 @@
 #include "script/level/play/CellAnimationView.h"
 #include "script/level/play/Lock.h"
 #include "script/level/play/LockHost.h"
+#include "script/level/play/ObstacleViewHost.h"
 #include "script/level/play/SwallowSprite.h"
 #include "script/level/play/TransporterEnd.h"
 
@@ -24,7 +25,7 @@
 // pools, made once with the level scene, and the boxes of the views on the board by cell index.
 // A level load places the views its cells ask for; hits take them off and replace them; every
 // view goes back to its pool once per stay on the board.
-class ObstacleViews : public LockHost {
+class ObstacleViews : public LockHost, public ObstacleViewHost {
 public:
     // Where the views go: the board layer, its clipping node and the ornament batch inside it.
     struct Layers {
@@ -43,27 +44,31 @@ public:
     using BoxOf = std::map<int, std::shared_ptr<BoardView<View>>>;
 
     ObstacleViews(Layers layers, int columns, int rows, float cellWidth, float cellHeight, ShowParticle showParticle,
-                  ReportTask reportTask);
+                  ReportTask reportTask, std::function<void()> iceToTarget);
 
     // The views of a freshly loaded board; the boxes must be empty (see empty()).
     void placeLevel(const Board& board);
     // Takes every view off the board and out of its box; each goes back to its pool.
     void empty();
 
-    // ---- What play asks ----
-    void removeLock(int cell);
-    void removeIce(int cell);
-    void placeOneLayerIce(int cell);
-    void removeGrass(int cell);
-    void placeOneLayerGrass(int cell);
-    void removeChocolate(int cell);
-    void placeGrowingChocolate(int cell);
-    void showTransporterAnimation(int sender, int receiver);
+    // ---- ObstacleViewHost ----
+    void removeLockView(int cell) override;
+    bool hasIceView(int cell) override { return IceBox.contains(cell); }
+    void removeIceView(int cell) override;
+    void placeOneLayerIce(int cell) override;
+    void flyIceToTarget(int) override { iceToTarget_(); }
+    bool hasGrassView(int cell) override { return GrassBox.contains(cell); }
+    void removeGrassView(int cell) override;
+    void placeOneLayerGrass(int cell) override;
+    bool hasChocolateView(int cell) override { return ChocolateBox.contains(cell); }
+    void removeChocolateView(int cell) override;
+    void placeGrowingChocolate(int cell) override;
+    void showTransporterAnimation(int sender, int receiver) override;
     // Shows and runs the swallow cell's eating animation, hidden again when it ends; answers its
     // length. Without an animation to run, onEnd runs on a later frame.
-    double runSwallowAnimation(int cell, std::function<void()> onEnd);
+    double runSwallowAnimation(int cell, std::function<void()> onEnd) override;
     // The stage picture "700<counter>.png", or hidden with no counter.
-    void setSwallowStage(int cell, std::optional<int> counter);
+    void setSwallowStage(int cell, std::optional<int> counter) override;
 
     // ---- LockHost ----
     void showLockRemove(float x, float y) override;
@@ -116,4 +121,6 @@ private:
     float cellHeight_;
     ShowParticle showParticle_;
     ReportTask reportTask_;
+    // A copy of the ice flies to its counter, whose board slot the play has lowered.
+    std::function<void()> iceToTarget_;
 };

@@ -15,10 +15,10 @@ SceneBoosterHost::SceneBoosterHost(LevelViewer& scene) : scene_(scene)
 }
 
 Board& SceneBoosterHost::boosterBoard() { return scene_.leveldata(); }
-int SceneBoosterHost::boosterLevel() const { return scene_.level; }
-int SceneBoosterHost::boosterMoveTimes() const { return scene_.moveTimes; }
-bool SceneBoosterHost::canTouch() const { return scene_.canTouch; }
-void SceneBoosterHost::setCanTouch(bool value) { scene_.canTouch = value; }
+int SceneBoosterHost::boosterLevel() const { return scene_.session.level; }
+int SceneBoosterHost::boosterMoveTimes() const { return scene_.session.moveTimes; }
+bool SceneBoosterHost::canTouch() const { return scene_.session.canTouch; }
+void SceneBoosterHost::setCanTouch(bool value) { scene_.session.canTouch = value; }
 bool SceneBoosterHost::isTouchingViewer() const { return scene_.isTouchingViewer(); }
 platform::Node& SceneBoosterHost::boardLayer() { return scene_; }
 platform::NodePtr SceneBoosterHost::uiLayer() { return LevelViewer::UILayer; }
@@ -34,14 +34,14 @@ void SceneBoosterHost::collapseSetting() { scene_.features.settings.collapseSett
 
 platform::AnimationSpritePtr SceneBoosterHost::takeSquareClearEffect()
 {
-    return scene_.effect->takeForGood(EffectPool::List::MatchL);
+    return scene_.effects->effect->takeForGood(EffectPool::List::MatchL);
 }
 
-platform::Node& SceneBoosterHost::squareClearBatch() { return *scene_.effect->batch(EffectPool::List::MatchL); }
+platform::Node& SceneBoosterHost::squareClearBatch() { return *scene_.effects->effect->batch(EffectPool::List::MatchL); }
 
 void SceneBoosterHost::playColorClear(const Cells& cells, std::function<void()> onEnd)
 {
-    scene_.playColorClearEffects(cells, std::move(onEnd));
+    scene_.effects->playColorClearEffects(cells, std::move(onEnd));
 }
 
 std::function<void()> SceneBoosterHost::forThisLevel(std::function<void()> continuation)
@@ -49,20 +49,20 @@ std::function<void()> SceneBoosterHost::forThisLevel(std::function<void()> conti
     return scene_.forThisLevel(std::move(continuation));
 }
 
-void SceneBoosterHost::showCombineChess(int index) { scene_.showCombineChess(index); }
+void SceneBoosterHost::showCombineChess(int index) { scene_.effects->showCombineChess(index); }
 
 void SceneBoosterHost::changeToSpecial(int index, SpecialKind kind)
 {
-    scene_.changeToSpecial(index, kind, scene_.leveldata());
+    scene_.play_->specials().changeToSpecial(index, kind);
 }
 
 void SceneBoosterHost::addBoosterMoves(int moves)
 {
-    scene_.boosterAddMoveTimes = moves;
-    scene_.moveTimes += moves;
+    scene_.session.boosterAddMoveTimes = moves;
+    scene_.session.moveTimes += moves;
     platform::Node* label = scene_.layoutObject("MoveTimesLabel");
     if (!label)
         return;
     fiveMoves_.boosterUpdateMoveTimes(LevelViewer::UILayer, *label,
-                                      scene_.forThisLevel([this] { scene_.updateMoveTimes(scene_.moveTimes, true); }));
+                                      scene_.forThisLevel([this] { scene_.updateMoveTimes(scene_.session.moveTimes, true); }));
 }

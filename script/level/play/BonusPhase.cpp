@@ -19,7 +19,7 @@ void BonusPhase::changeMoveTimes(int change, bool animate)
 {
     PlayState& state = play_.state();
     state.moveTimes += change;
-    play_.host().updateMoveTimes(state.moveTimes, animate);
+    play_.host().display.updateMoveTimes(state.moveTimes, animate);
 }
 
 bool BonusPhase::tryRemoveExistsSpecialItem()
@@ -45,7 +45,7 @@ void BonusPhase::bounceTime()
     state.leftMoveTimes = state.moveTimes;
     double startX = 0;
     double startY = 0;
-    play_.host().getMoveLabelInBoard(startX, startY);
+    play_.host().display.getMoveLabelInBoard(startX, startY);
 
     Cells candidates;
     for (int index = 1; index <= board.cellCount(); ++index) {
@@ -64,7 +64,7 @@ void BonusPhase::bounceTime()
     for (std::size_t i = 0; i < picks.size(); ++i) {
         double endX = 0;
         double endY = 0;
-        play_.host().getChessPosition(picks[i], endX, endY);
+        play_.host().pieces.getChessPosition(picks[i], endX, endY);
         play_.postWithoutClear(GridModel::EVENT_V2V_EMMITBOUNCESTAR, static_cast<double>(i) * flyTime / 2,
                                {startX, startY, endX, endY, picks[i], false});
     }
@@ -85,11 +85,11 @@ void BonusPhase::bounceTime()
 
 void BonusPhase::emmitBounceStar(double fromX, double fromY, double toX, double toY, int cell)
 {
-    LevelPlayHost& host = play_.host();
-    host.flyBonusStar(fromX, fromY, toX, toY, play_.tuning().bounceFlyTime,
+    const LevelPlayHost& host = play_.host();
+    host.effects.flyBonusStar(fromX, fromY, toX, toY, play_.tuning().bounceFlyTime,
                       play_.forThisLevel([this, cell] { play_.specials().randomChangeToSpecial(cell); }));
-    host.updateScore(play_.tuning().scoreBounceStar);
-    host.playSound(SOUND_BOUNCESTAR);
+    host.display.updateScore(play_.tuning().scoreBounceStar);
+    host.display.playSound(SOUND_BOUNCESTAR);
     play_.post(GridModel::EVENT_C2V_CHANGEMOVETIMES, 0, {-1, true});
 }
 
@@ -105,22 +105,22 @@ bool BonusPhase::isComplete() const
 void BonusPhase::buyMoves()
 {
     play_.state().state = GameState::GAMESTATE_BUYMOVES;
-    if (play_.host().showBuyMoves())
-        play_.host().reportEvent("BuyMovesDialogShow");
+    if (play_.host().handOffs.showBuyMoves())
+        play_.host().handOffs.reportEvent("BuyMovesDialogShow");
 }
 
 void BonusPhase::buyGinger(const std::string& animationName)
 {
     play_.state().state = GameState::GAMESTATE_BUYGINGER;
-    if (play_.host().showBuyGinger(animationName))
-        play_.host().reportEvent("BuyGingerDialogShow");
+    if (play_.host().handOffs.showBuyGinger(animationName))
+        play_.host().handOffs.reportEvent("BuyGingerDialogShow");
 }
 
 void BonusPhase::buyCancelBoom(int)
 {
     play_.state().state = GameState::GAMESTATE_BUYCANCELBOOM;
-    if (play_.host().showBuyCancelBoom())
-        play_.host().reportEvent("BuyCancelBoomDialogShow");
+    if (play_.host().handOffs.showBuyCancelBoom())
+        play_.host().handOffs.reportEvent("BuyCancelBoomDialogShow");
 }
 
 void BonusPhase::continueGame()
@@ -139,7 +139,7 @@ void BonusPhase::setBasicMoves()
     if (state.moveTimes >= BASIC_MOVES)
         return;
     state.moveTimes = BASIC_MOVES;
-    play_.host().updateMoveTimes(state.moveTimes, true);
+    play_.host().display.updateMoveTimes(state.moveTimes, true);
 }
 
 void BonusPhase::setAll(Switch which, bool on)

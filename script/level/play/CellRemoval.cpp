@@ -30,13 +30,13 @@ void CellRemoval::removeGrid(int index, std::optional<int> removalType)
     Grid* cell = board.at(index);
     if (!cell)
         return;
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     const BoardTuning& scores = play_.tuning().board;
-    const int chain = host.getContinueMatchTime();
+    const int chain = host.board.getContinueMatchTime();
     if (cell->bubble == CHESSID_MOUSE)
-        host.playSound(SOUND_REMOVE_MOUSE);
+        host.display.playSound(SOUND_REMOVE_MOUSE);
     else if (cell->isGingerbread)
-        host.playSound(SOUND_REMOVE_GINGER);
+        host.display.playSound(SOUND_REMOVE_GINGER);
     const PlayState::PopColor color = popColor(cell->bubble);
     const bool wasDropItem = cell->bubble > 0 && GridUtil::isDropItem(cell->bubble, board);
 
@@ -63,11 +63,11 @@ void CellRemoval::removeGrid(int index, std::optional<int> removalType)
         return;
 
     PlayState& state = play_.state();
-    host.updateScore(sum);
+    host.display.updateScore(sum);
     const double x = GridUtil::getPosX(index);
     const double y = GridUtil::getPosY(index);
     if (popsAtOnce(removalType) || wasDropItem) {
-        host.popScore(sum, x, y, color);
+        host.effects.popScore(sum, x, y, color);
     } else {
         state.popupScore += sum;
         state.scorePopX = x;
@@ -82,7 +82,7 @@ int CellRemoval::removePiece(int index, std::optional<int> removalType)
     Board& board = play_.board();
     Grid& cell = *board.at(index);
     const BoardTuning& scores = play_.tuning().board;
-    const int chain = play_.host().getContinueMatchTime();
+    const int chain = play_.host().board.getContinueMatchTime();
     const bool excluded = removalType == REMOVETYPE_EXCLUDE_TARGET;
     int sum = 0;
     if (cell.hasIce && !excluded && cell.bubble != CHESSID_MOUSE) {
@@ -103,40 +103,40 @@ int CellRemoval::removePiece(int index, std::optional<int> removalType)
 
 void CellRemoval::removeLock(int index)
 {
-    play_.host().playSound(SOUND_REMOVE_LOCK);
-    play_.host().removeLockView(index);
+    play_.host().display.playSound(SOUND_REMOVE_LOCK);
+    play_.host().obstacles.removeLockView(index);
     play_.board().at(index)->hasLock = false;
 }
 
 void CellRemoval::removeIce(int index)
 {
-    LevelPlayHost& host = play_.host();
-    if (!host.hasIceView(index))
+    const LevelPlayHost& host = play_.host();
+    if (!host.obstacles.hasIceView(index))
         return;
     Board& board = play_.board();
     LevelTargets::Slot* slot = board.targets().find(ICE_TARGET);
     if (slot && !board.targets().isCollectOK(ICE_TARGET)) {
         slot->count = std::max(0, slot->count - 1);
-        host.flyIceToTarget(index);
+        host.obstacles.flyIceToTarget(index);
     }
-    host.removeIceView(index);
+    host.obstacles.removeIceView(index);
     Grid& cell = *board.at(index);
     if (cell.iceId <= 1) {
-        host.playSound(SOUND_ONE_LAYER_ICE);
+        host.display.playSound(SOUND_ONE_LAYER_ICE);
         cell.hasIce = false;
     } else {
-        host.playSound(SOUND_TWO_LAYER_ICE);
+        host.display.playSound(SOUND_TWO_LAYER_ICE);
         cell.iceId = 1;
-        host.placeOneLayerIce(index);
+        host.obstacles.placeOneLayerIce(index);
     }
 }
 
 void CellRemoval::removeBubble(int index, std::optional<int> removalType)
 {
-    LevelPlayHost& host = play_.host();
-    if (!host.hasChessView(index))
+    const LevelPlayHost& host = play_.host();
+    if (!host.pieces.hasChessView(index))
         return;
-    host.removeChessView(index, play_.tuning().board.chessRemoveTime, removalType);
+    host.pieces.removeChessView(index, play_.tuning().board.chessRemoveTime, removalType);
     Grid& cell = *play_.board().at(index);
     cell.boomCount = -1;
     cell.bubble = 0;
@@ -150,7 +150,7 @@ void CellRemoval::removeBubble(int index, std::optional<int> removalType)
 
 void CellRemoval::removeCombine5(int index, std::optional<int> removalType)
 {
-    if (!play_.host().hasChessView(index))
+    if (!play_.host().pieces.hasChessView(index))
         return;
     removeBubble(index, removalType);
     const PlayState& state = play_.state();
@@ -164,15 +164,15 @@ void CellRemoval::colorClear()
 {
     Board& board = play_.board();
     PlayState& state = play_.state();
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     const std::optional<int> color = GridUtil::getMostBubbleColor(board, state.removingChess);
-    host.playSound(SOUND_REMOVESUPER);
+    host.display.playSound(SOUND_REMOVESUPER);
     rearmFallAfterSun();
     if (!color)
         return;
     state.removingChess.push_back(*color);
     const std::vector<int> cells = GridUtil::getBubbleByColor(*color, board);
-    host.playColorClearEffects(cells, play_.forThisLevel([this, cells] {
+    host.effects.playColorClearEffects(cells, play_.forThisLevel([this, cells] {
         play_.state().removingChess.clear();
         for (int cell : cells)
             play_.removal().removeOneChess(cell, REMOVETYPE_SUN, false);
@@ -187,10 +187,10 @@ void CellRemoval::rearmFallAfterSun()
 
 void CellRemoval::removeMoveBarrier(int index)
 {
-    LevelPlayHost& host = play_.host();
-    if (host.hasChessView(index)) {
-        host.playSound(SOUND_MOVE_BARRIER);
-        host.removeChessView(index, play_.tuning().board.chessRemoveTime, std::nullopt);
+    const LevelPlayHost& host = play_.host();
+    if (host.pieces.hasChessView(index)) {
+        host.display.playSound(SOUND_MOVE_BARRIER);
+        host.pieces.removeChessView(index, play_.tuning().board.chessRemoveTime, std::nullopt);
     }
     Grid& cell = *play_.board().at(index);
     cell.bubble = 0;
@@ -200,26 +200,26 @@ void CellRemoval::removeMoveBarrier(int index)
 
 void CellRemoval::removeGrass(int index)
 {
-    LevelPlayHost& host = play_.host();
-    if (host.hasGrassView(index))
-        host.removeGrassView(index);
+    const LevelPlayHost& host = play_.host();
+    if (host.obstacles.hasGrassView(index))
+        host.obstacles.removeGrassView(index);
     Grid& cell = *play_.board().at(index);
     if (cell.grassId <= 1) {
-        host.playSound(SOUND_ONE_LAYER_GRASS);
+        host.display.playSound(SOUND_ONE_LAYER_GRASS);
         cell.isGrass = false;
     } else {
-        host.playSound(SOUND_TWO_LAYER_GRASS);
+        host.display.playSound(SOUND_TWO_LAYER_GRASS);
         cell.grassId = 1;
-        host.placeOneLayerGrass(index);
+        host.obstacles.placeOneLayerGrass(index);
     }
 }
 
 void CellRemoval::removeChocolate(int index)
 {
-    LevelPlayHost& host = play_.host();
-    if (host.hasChocolateView(index)) {
-        host.playSound(SOUND_REMOVE_INFECT);
-        host.removeChocolateView(index);
+    const LevelPlayHost& host = play_.host();
+    if (host.obstacles.hasChocolateView(index)) {
+        host.display.playSound(SOUND_REMOVE_INFECT);
+        host.obstacles.removeChocolateView(index);
     }
     play_.board().at(index)->isChocolate = false;
     play_.state().hasChocolateRemove = true;

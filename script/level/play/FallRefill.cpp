@@ -32,6 +32,11 @@ void FallRefill::sendMovechessEvent(double delay)
     play_.post(GridModel::EVENT_V2V_MOVECHESS, delay, {&play_.board()});
 }
 
+bool FallRefill::isSettled() const
+{
+    return !isFalling() && !play_.isPending(GridModel::EVENT_V2V_MOVECHESS);
+}
+
 void FallRefill::moveChess()
 {
     if (isFalling())
@@ -43,7 +48,7 @@ void FallRefill::moveChess()
         nextStep_ = scheduler_.scheduleOnce(
             [this] {
                 nextStep_.reset();
-                play_.host().playLandSound();
+                play_.host().display.playLandSound();
                 moveChess();
             },
             longest);
@@ -61,7 +66,7 @@ void FallRefill::stop()
 
 void FallRefill::dropComplete()
 {
-    play_.host().autoMatch();
+    play_.host().board.autoMatch();
 }
 
 std::optional<int> FallRefill::spawnCell(int col) const
@@ -83,7 +88,7 @@ void FallRefill::newPieces()
         if (!id)
             continue;
         const int cell = play_.board().indexOf(row0, col);
-        play_.host().createChessIntoView(cell, *id);
+        play_.host().pieces.createChessIntoView(cell, *id);
         setPiece(*play_.board().at(cell), *id);
         state.lastDropChess = id;
     }
@@ -112,7 +117,7 @@ double FallRefill::movePieces()
 void FallRefill::movePiece(int from, const Place& place, double& longest)
 {
     Board& board = play_.board();
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     PlayState& state = play_.state();
     const int col = board.colOf(from);
     if (!state.generatedCol.count(col)) {
@@ -122,19 +127,19 @@ void FallRefill::movePiece(int from, const Place& place, double& longest)
     }
     const int to = place.index;
     moveChessData(from, to);
-    host.moveChessView(from, to);
+    host.pieces.moveChessView(from, to);
     const bool sameColumn = board.colOf(to) == col;
     const double time = play_.tuning().chessDropTime * (sameColumn ? 1.0 : 1.2);
     const double x = GridUtil::getPosX(to);
     const double y = GridUtil::getPosY(to);
     if (place.transport) {
-        host.clearChessEvents(to);
-        host.setChessPosition(to, x, y + GridModel::instance().GridHeight);
-        host.showTransporterAnimation(from, to);
+        host.pieces.clearChessEvents(to);
+        host.pieces.setChessPosition(to, x, y + GridModel::instance().GridHeight);
+        host.obstacles.showTransporterAnimation(from, to);
     }
-    host.queueMoveTo(to, x, y, time);
+    host.pieces.queueMoveTo(to, x, y, time);
     if (sameColumn && board.rowOf(to) > board.rowOf(from))
-        host.queueDropPop(to);
+        host.pieces.queueDropPop(to);
     if (time > longest)
         longest = time;
 }
@@ -155,8 +160,8 @@ void FallRefill::emptySpawnCells()
         cell->bubble = 0;
         cell->nodata = true;
         cell->isEmpty = true;
-        if (play_.host().hasChessView(index))
-            play_.host().topRemoveChess(index);
+        if (play_.host().pieces.hasChessView(index))
+            play_.host().pieces.topRemoveChess(index);
     }
 }
 
@@ -166,7 +171,7 @@ std::optional<FallRefill::Place> FallRefill::getMovePlace(int row0, int col)
     const int index = board.indexOf(row0, col);
     const Grid& self = *board.at(index);
     if (self.isTransportSender && isFree(board.at(self.transportTo))) {
-        play_.host().playSound(SOUND_TRANSMIT_HOLE);
+        play_.host().display.playSound(SOUND_TRANSMIT_HOLE);
         return Place{self.transportTo, true};
     }
     std::optional<int> landing;
@@ -253,7 +258,7 @@ void FallRefill::generateDropItem(int col)
     PlayState& state = play_.state();
     for (const LevelTargets::Slot& slot : play_.board().targets().slots()) {
         if (slot.isDrop && slot.count > 0 && state.dropItemCountOnBoard[slot.id] == 0) {
-            play_.host().setChessItem(*spawn, slot.id);
+            play_.host().pieces.setChessItem(*spawn, slot.id);
             setPiece(*play_.board().at(*spawn), slot.id);
             ++state.dropItemCountOnBoard[slot.id];
             return;
@@ -279,7 +284,7 @@ void FallRefill::generateMouse(int col)
             return;
     }
     if (mice == 0 || state.mouseMoves >= play_.tuning().generateMouseSteps) {
-        play_.host().setChessItem(*spawn, CHESSID_MOUSE);
+        play_.host().pieces.setChessItem(*spawn, CHESSID_MOUSE);
         setPiece(cell, CHESSID_MOUSE);
         cell.isMouseOutJustNow = true;
         state.mouseMoves = 0;

@@ -28,6 +28,8 @@ public:
     // Drops a running chain without handing over (level start).
     void stop();
     bool isFalling() const { return nextStep_.has_value(); }
+    // Neither falling nor armed to fall.
+    bool isSettled() const;
 
     std::optional<Place> getMovePlace(int row0, int col);
     bool topIsEmpty(int col, int row0) const;

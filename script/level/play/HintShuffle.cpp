@@ -24,7 +24,7 @@ bool HintShuffle::postHint()
 void HintShuffle::autoHint()
 {
     for (int cell : MatchAlgorithm::autoHint(play_.board())) {
-        play_.host().hintChess(cell, true);
+        play_.host().pieces.hintChess(cell, true);
         hintChess_.push_back(cell);
     }
 }
@@ -33,7 +33,7 @@ void HintShuffle::cancelHint()
 {
     play_.cancel(GridModel::EVENT_V2V_AUTOHINT);
     for (int cell : hintChess_)
-        play_.host().hintChess(cell, false);
+        play_.host().pieces.hintChess(cell, false);
     hintChess_.clear();
 }
 
@@ -64,10 +64,10 @@ std::vector<int> HintShuffle::plainPieces() const
 void HintShuffle::beganShuffle()
 {
     play_.state().canTouch = false;
-    play_.host().playShuffleNotice(play_.forThisLevel([this] {
+    play_.host().handOffs.playShuffleNotice(play_.forThisLevel([this] {
         const PlayTuning& tuning = play_.tuning();
         for (int cell : plainPieces())
-            play_.host().queueSpriteScale(cell, tuning.shuffleScaleDelay, tuning.shuffleScaleTime, false);
+            play_.host().pieces.queueSpriteScale(cell, tuning.shuffleScaleDelay, tuning.shuffleScaleTime, false);
         play_.post(GridModel::EVENT_V2V_SHUFFLE, tuning.shuffleScaleDelay + tuning.shuffleScaleTime + 0.05,
                    {&play_.board()});
     }));
@@ -88,8 +88,8 @@ void HintShuffle::shuffle()
     }
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (success) {
-            play_.host().setChessViewItem(cells[i], board.at(cells[i])->bubble);
-            play_.host().setSpriteScaleZero(cells[i]);
+            play_.host().pieces.setChessViewItem(cells[i], board.at(cells[i])->bubble);
+            play_.host().pieces.setSpriteScaleZero(cells[i]);
         } else {
             // The views keep their old colours, and so do the cells they stand for.
             board.at(cells[i])->bubble = before[i];
@@ -112,7 +112,7 @@ void HintShuffle::shuffleMoveBack(bool success)
             delay += step;
         }
         first = false;
-        play_.host().queueSpriteScale(cell, delay, step, true);
+        play_.host().pieces.queueSpriteScale(cell, delay, step, true);
     }
     play_.post(GridModel::EVENT_V2V_COMPLETESHUFFLE, delay, {success});
 }
@@ -125,11 +125,11 @@ void HintShuffle::completeShuffle(bool success)
         play_.state().canTouch = true;
         return;
     }
-    play_.host().failShuffle();
-    play_.host().playFailAnimation(play_.forThisLevel([this] { failByShuffle(); }));
+    play_.host().handOffs.failShuffle();
+    play_.host().handOffs.playFailAnimation(play_.forThisLevel([this] { failByShuffle(); }));
 }
 
-void HintShuffle::failByShuffle() { play_.host().gameOver(); }
+void HintShuffle::failByShuffle() { play_.host().handOffs.gameOver(); }
 
 void HintShuffle::cancelShuffle()
 {

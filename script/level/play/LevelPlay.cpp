@@ -37,7 +37,7 @@ std::vector<int> cellsArg(const Args& args, std::size_t at)
 
 } // namespace
 
-LevelPlay::LevelPlay(LevelPlayHost& host, PlayTuning tuning, EventCenter& events, platform::Scheduler& scheduler,
+LevelPlay::LevelPlay(LevelPlayHost host, PlayTuning tuning, EventCenter& events, platform::Scheduler& scheduler,
                      platform::Random& random)
     : host_(host),
       tuning_(std::move(tuning)),
@@ -111,7 +111,6 @@ void LevelPlay::registerHandlers()
 
 void LevelPlay::stop()
 {
-    ++state().levelSerial;
     hint_.cancelHint();
     hint_.cancelShuffle();
     hint_.cancelEvent();
@@ -142,10 +141,9 @@ void LevelPlay::postWithoutClear(std::string_view name, double delay, std::vecto
 
 void LevelPlay::cancel(std::string_view name) { events_.clearEventQueue(std::string(name)); }
 
+bool LevelPlay::isPending(std::string_view name) const { return events_.pendingCount(std::string(name)) > 0; }
+
 std::function<void()> LevelPlay::forThisLevel(std::function<void()> work)
 {
-    return [this, serial = state().levelSerial, work = std::move(work)] {
-        if (state().levelSerial == serial)
-            work();
-    };
+    return board().run().guard(std::move(work));
 }

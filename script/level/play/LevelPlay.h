@@ -19,10 +19,10 @@ namespace platform { class Random; class Scheduler; }
 
 // The board's play of the level scene: removal, scoring, fall and refill, obstacle steps,
 // specials and pair effects, hint and shuffle, moves and bonus phase. The level scene holds
-// one, implements its host and forwards the operations of the same names to the classes it holds.
+// one and passes the parts that show what it decides (LevelPlayHost).
 class LevelPlay {
 public:
-    LevelPlay(LevelPlayHost& host, PlayTuning tuning, EventCenter& events, platform::Scheduler& scheduler,
+    LevelPlay(LevelPlayHost host, PlayTuning tuning, EventCenter& events, platform::Scheduler& scheduler,
               platform::Random& random);
     ~LevelPlay();
     LevelPlay(const LevelPlay&) = delete;
@@ -32,7 +32,7 @@ public:
     void registerHandlers();
     // Every level start, after the level load: forgets the fall and every delayed step of the last level.
     void startLevel();
-    // Leaving the level: the fall, the hint and every delayed step stop.
+    // Leaving the level: the fall, the hint and the shuffle stop (the board's run ends with the board).
     void stop();
 
     PieceRemoval& removal() { return removal_; }
@@ -43,9 +43,9 @@ public:
     HintShuffle& hint() { return hint_; }
     BonusPhase& bonus() { return bonus_; }
 
-    LevelPlayHost& host() { return host_; }
-    PlayState& state() { return host_.playState(); }
-    Board& board() { return host_.leveldata(); }
+    const LevelPlayHost& host() const { return host_; }
+    PlayState& state() { return host_.board.playState(); }
+    Board& board() { return host_.board.leveldata(); }
     const PlayTuning& tuning() const { return tuning_; }
     platform::Random& random() { return random_; }
 
@@ -53,13 +53,14 @@ public:
     void post(std::string_view name, double delay, std::vector<std::any> args);
     void postWithoutClear(std::string_view name, double delay, std::vector<std::any> args);
     void cancel(std::string_view name);
-    // Wraps a continuation so that it does nothing once a later level has started.
+    bool isPending(std::string_view name) const;
+    // Wraps a continuation so that it does nothing once the board's run has ended.
     std::function<void()> forThisLevel(std::function<void()> work);
 
 private:
     void listen(std::string_view name, std::function<void(const std::vector<std::any>&)> handler);
 
-    LevelPlayHost& host_;
+    LevelPlayHost host_;
     PlayTuning tuning_;
     EventCenter& events_;
     platform::Random& random_;

@@ -88,23 +88,23 @@ std::optional<double> ObstacleSteps::swallowOneChessByIndex(int index, const Sha
     if (!isSwallowable(index))
         return std::nullopt;
     Grid& cell = *play_.board().at(index);
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     ++cell.swallowCounter;
-    host.playSound(SOUND_SWALLOW_CHESS);
+    host.display.playSound(SOUND_SWALLOW_CHESS);
     if (cell.swallowCounter > 3) {
         cell.swallowCounter = 0;
-        host.setSwallowStage(index, std::nullopt);
+        host.obstacles.setSwallowStage(index, std::nullopt);
         play_.state().canTouch = false;
-        return host.runSwallowAnimation(index, play_.forThisLevel([this, index, eaten] {
-            play_.host().playSound(SOUND_SWALLOW_EAT_CHESS);
+        return host.obstacles.runSwallowAnimation(index, play_.forThisLevel([this, index, eaten] {
+            play_.host().display.playSound(SOUND_SWALLOW_EAT_CHESS);
             play_.state().canTouch = true;
             eaten->push_back(index);
         }));
     }
     const int stage = cell.swallowCounter;
-    return host.runSwallowAnimation(index, play_.forThisLevel([this, index, stage] {
-        play_.host().setSwallowStage(index, stage);
-        play_.host().doMatchComplete();
+    return host.obstacles.runSwallowAnimation(index, play_.forThisLevel([this, index, stage] {
+        play_.host().obstacles.setSwallowStage(index, stage);
+        play_.host().board.doMatchComplete();
     }));
 }
 
@@ -141,7 +141,7 @@ void ObstacleSteps::randomChangeChess()
             || GridUtil::isJewel(index, board) || GridUtil::isCollectFirstJewel(index, board) || cell.isCollectJewel)
             continue;
         cell.bubble = static_cast<std::uint16_t>(found->second);
-        play_.host().randomChangeView(index, found->second);
+        play_.host().pieces.randomChangeView(index, found->second);
     }
     play_.post(GridModel::EVENT_RANDOM_CHANGE, 2 * CHESS_FADEOUT_TIME, {&board});
 }
@@ -185,11 +185,7 @@ bool ObstacleSteps::canGingerClimb(int index) const
 bool ObstacleSteps::isGingerAtTop(int index) const
 {
     const Board& board = play_.board();
-    const int col = board.colOf(index);
-    int row0 = 0;
-    while (row0 < board.rows() - 1 && board.at(board.indexOf(row0, col))->isRealEmpty)
-        ++row0;
-    return board.indexOf(row0, col) == index;
+    return GridUtil::topPlayableIndex(board.colOf(index), board) == index;
 }
 
 bool ObstacleSteps::isHasGingerCanClimb()
@@ -218,33 +214,33 @@ std::optional<std::string> ObstacleSteps::gingerManClimb()
             return top;
         }
     }
-    play_.post(GridModel::EVENT_V2V_DROPCOMPLETE, play_.host().gingerClimbDuration(), {&play_.board()});
+    play_.post(GridModel::EVENT_V2V_DROPCOMPLETE, play_.host().pieces.gingerClimbDuration(), {&play_.board()});
     return std::nullopt;
 }
 
 std::optional<std::string> ObstacleSteps::oneGingerClimb(int index)
 {
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     if (isGingerAtTop(index)) {
-        std::string name = host.getCurAnimationName(index);
-        host.setChessVisible(index, false);
+        std::string name = host.pieces.getCurAnimationName(index);
+        host.pieces.setChessVisible(index, false);
         return name;
     }
     if (!canGingerClimb(index))
         return std::nullopt;
     const int above = *cellAboveGinger(index);
-    const double duration = host.gingerClimbDuration();
-    host.runClimbGinger(index);
+    const double duration = host.pieces.gingerClimbDuration();
+    host.pieces.runClimbGinger(index);
     play_.postWithoutClear(GridModel::EVENT_SWAP_CHESS_FORGINGER, duration, {index, above, &play_.board()});
-    host.queueMoveTo(index, GridUtil::getPosX(above), GridUtil::getPosY(above), duration);
-    host.queueMoveTo(above, GridUtil::getPosX(index), GridUtil::getPosY(index), duration);
+    host.pieces.queueMoveTo(index, GridUtil::getPosX(above), GridUtil::getPosY(above), duration);
+    host.pieces.queueMoveTo(above, GridUtil::getPosX(index), GridUtil::getPosY(index), duration);
     return std::nullopt;
 }
 
 void ObstacleSteps::swapChessesForGinger(int first, int second)
 {
     GridController::swapData(first, second, play_.board());
-    play_.host().swapChessViews(first, second);
+    play_.host().pieces.swapChessViews(first, second);
     PlayState& state = play_.state();
     state.specialTouch = false;
     backToGaming(state, GameState::GINGER_CLIMB);
@@ -281,7 +277,7 @@ void ObstacleSteps::mouseMove()
         if (auto ate = oneMouseMove(mouse))
             eaten.push_back(*ate);
     }
-    play_.post(GridModel::EVENT_MOUSE_MOVE_COMPLETE, play_.host().mouseMoveDuration() + 0.1,
+    play_.post(GridModel::EVENT_MOUSE_MOVE_COMPLETE, play_.host().pieces.mouseMoveDuration() + 0.1,
                {eaten, &play_.board()});
 }
 
@@ -345,7 +341,7 @@ std::optional<int> ObstacleSteps::nearestTarget(int mouse) const
 std::optional<int> ObstacleSteps::oneMouseMove(int mouse)
 {
     Board& board = play_.board();
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     const Cells around = getMouseRoundAccessIndex(mouse);
     for (int cell : around) {
         if (!servesTarget(cell))
@@ -353,10 +349,10 @@ std::optional<int> ObstacleSteps::oneMouseMove(int mouse)
         const int id = board.at(cell)->bubble;
         if (GridUtil::isDropItem(id, board))
             --play_.state().dropItemCountOnBoard[id];
-        host.setChessVisible(cell, false);
-        host.playSound(SOUND_MOUSE_MOVE);
+        host.pieces.setChessVisible(cell, false);
+        host.display.playSound(SOUND_MOUSE_MOVE);
         swapWithMouse(mouse, cell);
-        host.playMouseEffect(cell);
+        host.effects.playMouseEffect(cell);
         return mouse;
     }
     const std::optional<int> target = nearestTarget(mouse);
@@ -388,16 +384,16 @@ void ObstacleSteps::wander(int mouse, const Cells& around)
 void ObstacleSteps::swapWithMouse(int mouse, int other)
 {
     Board& board = play_.board();
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     if (board.colOf(other) < board.colOf(mouse))
-        host.flipChessX(mouse, true);
+        host.pieces.flipChessX(mouse, true);
     else if (board.colOf(other) > board.colOf(mouse))
-        host.flipChessX(mouse, false);
-    host.runMouseMove(mouse);
-    const double duration = host.mouseMoveDuration();
-    host.queueMoveTo(mouse, GridUtil::getPosX(other), GridUtil::getPosY(other), duration);
-    host.queueMoveTo(other, GridUtil::getPosX(mouse), GridUtil::getPosY(mouse), duration);
-    host.swapChessViews(mouse, other);
+        host.pieces.flipChessX(mouse, false);
+    host.pieces.runMouseMove(mouse);
+    const double duration = host.pieces.mouseMoveDuration();
+    host.pieces.queueMoveTo(mouse, GridUtil::getPosX(other), GridUtil::getPosY(other), duration);
+    host.pieces.queueMoveTo(other, GridUtil::getPosX(mouse), GridUtil::getPosY(mouse), duration);
+    host.pieces.swapChessViews(mouse, other);
     GridController::swapData(mouse, other, board);
 }
 
@@ -429,15 +425,15 @@ void ObstacleSteps::infect()
 {
     Board& board = play_.board();
     PlayState& state = play_.state();
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     state.state = GameState::INFECT_STATE;
     const Cells sources = GridUtil::CollectUsefulChocolate(board);
     const int source = sources[static_cast<std::size_t>(play_.random().nextInt(0, static_cast<int>(sources.size()) - 1))];
     const Cells spread = GridUtil::getChocolateInfect(source, board);
     const int target = spread[static_cast<std::size_t>(play_.random().nextInt(0, static_cast<int>(spread.size()) - 1))];
-    host.topRemoveChess(target);
-    host.placeGrowingChocolate(target);
-    host.playSound(SOUND_INFECT);
+    host.pieces.topRemoveChess(target);
+    host.obstacles.placeGrowingChocolate(target);
+    host.display.playSound(SOUND_INFECT);
     Grid& cell = *board.at(target);
     cell.isChocolate = true;
     cell.boomCount = -1;
@@ -448,7 +444,7 @@ void ObstacleSteps::infect()
     cell.isMatchL = false;
     if (GridUtil::isRemoveItem(CHOCOLATE_TARGET, target, board)) {
         ++board.targets().find(CHOCOLATE_TARGET)->count;
-        host.raiseTarget(CHOCOLATE_TARGET);
+        host.display.raiseTarget(CHOCOLATE_TARGET);
         ++state.dropItemCountOnBoard[CHOCOLATE_TARGET];
     }
     play_.post(GridModel::EVENT_C2V_INFECT_COMPLETE, 0.01, {&board});
@@ -457,5 +453,5 @@ void ObstacleSteps::infect()
 void ObstacleSteps::infectComplete()
 {
     backToGaming(play_.state(), GameState::INFECT_STATE);
-    play_.host().doMatchComplete();
+    play_.host().board.doMatchComplete();
 }

@@ -42,9 +42,9 @@ void PieceRemoval::removeChesses(const Cells& cells, std::optional<int> removalT
         removeOneChess(cell, removalType, isUsingBooster);
     if (removalType != REMOVETYPE_NORMAL)
         return;
-    play_.host().playRemoveSound();
+    play_.host().display.playRemoveSound();
     if (state.popupScore > 0)
-        play_.host().popScore(state.popupScore, state.scorePopX, state.scorePopY, state.color);
+        play_.host().effects.popScore(state.popupScore, state.scorePopX, state.scorePopY, state.color);
 }
 
 void PieceRemoval::removeOneChess(int index, std::optional<int> removalType, bool isUsingBooster)
@@ -52,7 +52,7 @@ void PieceRemoval::removeOneChess(int index, std::optional<int> removalType, boo
     if (!play_.board().at(index))
         return;
     if (removalType == REMOVETYPE_EXCLUDE_TARGET)
-        play_.host().setBelongToTarget(index, false);
+        play_.host().pieces.setBelongToTarget(index, false);
     std::optional<int> pathType;
     Cells path = specialPath(index, removalType, pathType);
     damageNeighbours(index, removalType, isUsingBooster, path);
@@ -76,13 +76,13 @@ PieceRemoval::Cells PieceRemoval::specialPath(int index, std::optional<int> remo
     } else if (cell.isMatchL) {
         path = GridUtil::getMatrix(index, 3, board);
         pathType = REMOVETYPE_CROSS;
-        LevelPlayHost& host = play_.host();
-        host.playSound(SOUND_REMOVESQUARE);
-        if (host.isMatchLxL(index)) {
-            host.setMatchLxL(index, false);
+        const LevelPlayHost& host = play_.host();
+        host.display.playSound(SOUND_REMOVESQUARE);
+        if (host.pieces.isMatchLxL(index)) {
+            host.pieces.setMatchLxL(index, false);
         } else {
-            host.playMatchLEffect(index);
-            host.showLxLRemove(index);
+            host.effects.playMatchLEffect(index);
+            host.effects.showLxLRemove(index);
         }
     }
     erase(path, index);

@@ -50,9 +50,6 @@ struct PlayState {
     std::map<int, int> dropItemCountOnBoard;
     bool isHintDisable = false;
 
-    // Raised by every level start; delayed work made for an earlier level checks it and stops.
-    std::uint64_t levelSerial = 0;
-
     bool isBonusPhase() const
     {
         return state == GameState::GAMESTATE_BOUNCETIME_BOUNCEMOVE || state == GameState::GAMESTATE_COMPLETE;

@@ -33,20 +33,20 @@ std::optional<std::string_view> creationSound(SpecialKind kind)
 void SpecialEffects::changeToSpecial(int index, SpecialKind kind)
 {
     Grid* cell = play_.board().at(index);
-    LevelPlayHost& host = play_.host();
-    if (!cell || cell->bubble == COMBINE_MATCH5 || cell->isLineOrAreaSpecial() || !host.hasChessView(index))
+    const LevelPlayHost& host = play_.host();
+    if (!cell || cell->bubble == COMBINE_MATCH5 || cell->isLineOrAreaSpecial() || !host.pieces.hasChessView(index))
         return;
     if (auto sound = creationSound(kind))
-        host.playSound(*sound);
+        host.display.playSound(*sound);
     cell->isGingerbread = false;
     if (cell->boomCount >= 0) {
         cell->boomCount = -1;
-        host.removeBoomFont(index);
+        host.pieces.removeBoomFont(index);
     }
     switch (kind) {
     case SpecialKind::COMBINE_MATCH5:
         cell->bubble = COMBINE_MATCH5;
-        host.setChessViewItem(index, COMBINE_MATCH5);
+        host.pieces.setChessViewItem(index, COMBINE_MATCH5);
         break;
     case SpecialKind::COMBINE_MATCH4H:
         cell->isMatch4H = true;
@@ -64,29 +64,28 @@ void SpecialEffects::changeToSpecial(int index, SpecialKind kind)
     case SpecialKind::COMBINE_SECOND_JEWEL:
         break;
     }
-    using Look = LevelPlayHost::ChessLook;
+    using Look = PieceViewHost::ChessLook;
     if (cell->isMatch4H)
-        host.setChessLook(index, Look::RemoveRow, true);
+        host.pieces.setChessLook(index, Look::RemoveRow, true);
     else if (cell->isMatch4V)
-        host.setChessLook(index, Look::RemoveColumn, true);
+        host.pieces.setChessLook(index, Look::RemoveColumn, true);
     else if (cell->isMatchL)
-        host.setChessLook(index, Look::RemoveMatrix, true);
+        host.pieces.setChessLook(index, Look::RemoveMatrix, true);
     else if (cell->bubble == COLLECT_FIRST_JEWEL)
-        host.setChessLook(index, Look::FirstCollectJewel, true);
+        host.pieces.setChessLook(index, Look::FirstCollectJewel, true);
 }
 
 void SpecialEffects::randomChangeToSpecial(int index)
 {
-    const bool row = play_.random().nextInt(1000000, 9999999) % 2 == 0;
-    changeToSpecial(index, row ? SpecialKind::COMBINE_MATCH4H : SpecialKind::COMBINE_MATCH4V);
+    changeToSpecial(index, GridUtil::randomLineSpecial(play_.random()));
 }
 
 void SpecialEffects::changeToGingerMan(int index)
 {
-    LevelPlayHost& host = play_.host();
+    const LevelPlayHost& host = play_.host();
     Board& board = play_.board();
     Grid* cell = board.at(index);
-    if (!cell || !host.hasChessView(index))
+    if (!cell || !host.pieces.hasChessView(index))
         return;
     const int id = cell->bubble;
     const bool dropItem = id > 0 && GridUtil::isDropItem(id, board);
@@ -101,11 +100,11 @@ void SpecialEffects::changeToGingerMan(int index)
         cell->bubble = static_cast<std::uint16_t>(colours[static_cast<std::size_t>(position)]);
     } else if (cell->boomCount >= 0) {
         cell->boomCount = -1;
-        host.removeBoomFont(index);
+        host.pieces.removeBoomFont(index);
     }
-    host.setChessViewItem(index, cell->bubble);
+    host.pieces.setChessViewItem(index, cell->bubble);
     cell->isGingerbread = true;
-    host.setChessLook(index, LevelPlayHost::ChessLook::Gingerbread, true);
+    host.pieces.setChessLook(index, PieceViewHost::ChessLook::Gingerbread, true);
     cell->isMatch4H = false;
     cell->isMatch4V = false;
     cell->isMatchL = false;
@@ -117,23 +116,23 @@ void SpecialEffects::changeToNormal(int index)
     Grid* cell = play_.board().at(index);
     if (!cell)
         return;
-    using Look = LevelPlayHost::ChessLook;
-    LevelPlayHost& host = play_.host();
+    using Look = PieceViewHost::ChessLook;
+    const LevelPlayHost& host = play_.host();
     if (cell->isMatch4H) {
         cell->isMatch4H = false;
-        host.setChessLook(index, Look::RemoveRow, false);
+        host.pieces.setChessLook(index, Look::RemoveRow, false);
     } else if (cell->isMatch4V) {
         cell->isMatch4V = false;
-        host.setChessLook(index, Look::RemoveColumn, false);
+        host.pieces.setChessLook(index, Look::RemoveColumn, false);
     } else if (cell->isMatchL) {
         cell->isMatchL = false;
-        host.setChessLook(index, Look::RemoveMatrix, false);
+        host.pieces.setChessLook(index, Look::RemoveMatrix, false);
     } else if (cell->isGingerbread) {
         cell->isGingerbread = false;
-        host.setChessLook(index, Look::Gingerbread, false);
+        host.pieces.setChessLook(index, Look::Gingerbread, false);
     } else if (cell->isCollectJewel) {
         cell->isCollectJewel = false;
-        host.setChessLook(index, Look::FirstCollectJewel, false);
+        host.pieces.setChessLook(index, Look::FirstCollectJewel, false);
     }
 }
 
@@ -142,7 +141,7 @@ void SpecialEffects::changeAllGingerToNormal()
     play_.state().gingerbreadMoves = play_.tuning().generateGingerSteps - 1;
     for (int ginger : GridUtil::getGingerbreads(play_.board())) {
         changeToNormal(ginger);
-        play_.host().setChessVisible(ginger, true);
+        play_.host().pieces.setChessVisible(ginger, true);
     }
 }
 
@@ -153,13 +152,13 @@ void SpecialEffects::combineMoveToOneChess(int target, const Cells& cells)
     for (int cell : cells) {
         const Grid* grid = play_.board().at(cell);
         if (cell != target && grid && !grid->hasLock)
-            play_.host().combineMoveToTarget(cell, play_.tuning().board.chessRemoveTime, x, y);
+            play_.host().pieces.combineMoveToTarget(cell, play_.tuning().board.chessRemoveTime, x, y);
     }
 }
 
 void SpecialEffects::addColorLine(int cell, const std::string& frame, int direction)
 {
-    play_.host().addColorLine(cell, frame, direction);
+    play_.host().effects.addColorLine(cell, frame, direction);
 }
 
 void SpecialEffects::armStandardFall()

@@ -139,11 +139,11 @@ void LevelSimulation::start()
 bool LevelSimulation::playTurn(int turn, int first, int second)
 {
     LevelViewer& level = scene();
-    const int movesBefore = level.moveTimes;
+    const int movesBefore = level.session.moveTimes;
     LevelTouches::swap(level, first, second);
     settle(("swap " + std::to_string(turn)).c_str());
     // A swap that was taken spends a move before anything else happens.
-    printLine(turn, level.moveTimes == movesBefore && !LevelTouches::hasEnded(level));
+    printLine(turn, level.session.moveTimes == movesBefore && !LevelTouches::hasEnded(level));
     return !LevelTouches::hasEnded(level);
 }
 

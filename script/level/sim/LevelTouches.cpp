@@ -62,7 +62,7 @@ void LevelTouches::useBooster(LevelViewer& scene, const std::string& name, int c
 
 bool LevelTouches::takesTouch(LevelViewer& scene)
 {
-    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING
+    return scene.session.canTouch && !scene.session.specialTouch && scene.session.state == GameState::GAMESTATE_GAMING
         && !ShieldLayer::isUp();
 }
 

@@ -56,7 +56,7 @@ nlohmann::ordered_json TurnReport::make(LevelViewer& scene, int turn, bool refus
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["turn"] = turn;
     line["refused"] = refused;
-    line["moves"] = scene.moveTimes;
+    line["moves"] = scene.session.moveTimes;
     line["score"] = scene.features.hud.scoreBar().getScore();
     line["state"] = outcomeName(outcome);
     line["reason"] = outcome == Outcome::Lost ? nlohmann::ordered_json(scene.features.dialogs.failReason) : nlohmann::ordered_json();

@@ -11,7 +11,7 @@ protected:
     {
         LevelSceneTest::SetUp();
         scene = &enterLevel();
-        view = scene->ChessBox.at(41);
+        view = scene->pieces->ChessBox.at(41);
         start = view->getPosition();
     }
 
@@ -91,7 +91,7 @@ TEST_F(ActionQueueSteps, AViewLeavingTheBoardMidQueueStartsItsNextUseEmpty)
     view->moveTo(start.x + 40, start.y, 4 * kDt);
     view->pushAction(XCallFunc::create([] { FAIL() << "a removed view takes no further step"; }));
     frame();
-    scene->ChessBox.erase(41);
+    scene->pieces->ChessBox.erase(41);
     view->topRemove();
     EXPECT_TRUE(view->isIdle());
     for (int i = 0; i < 6; ++i)

@@ -106,7 +106,7 @@ TEST_F(BoosterBarTest, AButtonWithNoneOwnedOpensThePurchaseDialogAndLeavesNothin
 TEST_F(BoosterBarTest, PressesWhileTheBoardIsBusyAreIgnored)
 {
     LevelViewer& scene = enterLevel(9);
-    scene.canTouch = false;
+    scene.session.canTouch = false;
     tapButton("removeOneChess");
     EXPECT_FALSE(bar().isHasBooster());
     EXPECT_EQ(clickButtonPosts, 0);
@@ -147,7 +147,7 @@ TEST_F(BoosterBarTest, ReleasingOffTheBoardDisarmsAndPlacesNothing)
     run(1.0);
     EXPECT_FALSE(bar().isHasBooster());
     EXPECT_TRUE(boosterRemovals().empty());
-    EXPECT_FALSE(scene.notReduceBoom);
+    EXPECT_FALSE(scene.session.notReduceBoom);
 }
 
 TEST_F(BoosterBarTest, ATouchOnATutorialClosedCellFallsToTheSwapButStartsNoSwapAndKeepsTheBooster)
@@ -160,8 +160,8 @@ TEST_F(BoosterBarTest, ATouchOnATutorialClosedCellFallsToTheSwapButStartsNoSwapA
     touches().touchEnded(screenPoint(kPiece));
     run(1.0);
     EXPECT_TRUE(bar().isHasBooster());
-    EXPECT_FALSE(scene.chessMoved);
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_FALSE(scene.session.chessMoved);
+    EXPECT_EQ(scene.session.moveTimes, 20);
 }
 
 // Which cells accept which booster, whatever else they carry.
@@ -233,7 +233,7 @@ TEST_F(BoosterBarTest, AUseShowsTheBannerUnderTheShieldThenRemovesAndCostsOneBoo
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].cells, std::vector<int>{kPiece});
     EXPECT_EQ(done[0].removalType, REMOVETYPE_LINE);
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_EQ(button("removeOneChess").face().countLabel()->getString(), "2");
     EXPECT_EQ(reports, std::vector<std::string>{"use removeOneChess 20"});
     restartStore();
@@ -307,9 +307,9 @@ TEST_F(BoosterBarTest, TheLineSweepKeepsTheBoardClosedUntilItsRemovalHasSettled)
     context->runUntil(
         [&] {
             const bool removed = !boosterRemovals().empty();
-            if (!bar().isHasBooster() && scene.canTouch && !removed)
+            if (!bar().isHasBooster() && scene.session.canTouch && !removed)
                 openedEarly = true;
-            return removed && scene.canTouch;
+            return removed && scene.session.canTouch;
         },
         20);
     EXPECT_FALSE(openedEarly);

@@ -100,7 +100,7 @@ TEST_F(BoosterPurchase, ThePurchaseDialogTakesEveryTouchWhileItShows)
     LevelViewer& scene = *LevelViewer::instance();
     drag(12, 21);
     run(1.0);
-    EXPECT_FALSE(scene.chessMoved);
+    EXPECT_FALSE(scene.session.chessMoved);
     tapButton("removeOneChess");
     EXPECT_FALSE(bar().isHasBooster());
 }

@@ -119,7 +119,7 @@ protected:
         LevelViewer& scene = *LevelViewer::instance();
         return context->runUntil(
             [&scene, this] {
-                return scene.canTouch && !scene.specialTouch && !bar().isHasBooster() && !ShieldLayer::isUp();
+                return scene.session.canTouch && !scene.session.specialTouch && !bar().isHasBooster() && !ShieldLayer::isUp();
             },
             limit);
     }

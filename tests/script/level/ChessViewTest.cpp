@@ -9,7 +9,7 @@ protected:
     {
         LevelSceneTest::SetUp();
         scene = &enterLevel();
-        view = scene->ChessBox.at(41);
+        view = scene->pieces->ChessBox.at(41);
     }
 
     LevelViewer* scene = nullptr;
@@ -63,7 +63,7 @@ TEST_F(ChessView, TheAreaPairMarkIsClearedAndAReusedViewStartsPlain)
     view->setMatchLxL(false);
     EXPECT_FALSE(view->isMatchLxL());
     view->setRemoveRow(true);
-    scene->topRemoveChess(41);
+    scene->pieces->topRemoveChess(41);
     EXPECT_EQ(view->state(), Chess::NONE);
     EXPECT_FLOAT_EQ(view->getScaleX(), 1);
 }
@@ -73,17 +73,17 @@ TEST_F(ChessView, ARowClearerCountsOneLineUnitUnlessExcluded)
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6106,"count":2}})";
     LevelViewer::play();
     ASSERT_TRUE(runUntilPlayable());
-    std::shared_ptr<Chess> row = scene->ChessBox.at(41);
+    std::shared_ptr<Chess> row = scene->pieces->ChessBox.at(41);
     row->setRemoveRow(true);
     context->sounds.clear();
     row->remove(0.25, 41, REMOVETYPE_NORMAL);
-    EXPECT_EQ(scene->targetCount(6106), 1);
+    EXPECT_EQ(scene->tasks->targetCount(6106), 1);
     EXPECT_EQ(countSound(SOUND_REMOVELINE), 1);
-    std::shared_ptr<Chess> excluded = scene->ChessBox.at(42);
+    std::shared_ptr<Chess> excluded = scene->pieces->ChessBox.at(42);
     excluded->setRemoveRow(true);
     excluded->setBelongToTarget(false);
     excluded->remove(0.25, 42, REMOVETYPE_EXCLUDE_TARGET);
-    EXPECT_EQ(scene->targetCount(6106), 1);
+    EXPECT_EQ(scene->tasks->targetCount(6106), 1);
     EXPECT_TRUE(excluded->isBelongToTarget());
 }
 
@@ -113,7 +113,7 @@ TEST_F(ChessView, OverlaysCoverTheirCellAndSpritesDrawInTheirGroupBatch)
         const std::optional<Helper::ChessBatch> batch = Helper::chessBatch(group.animation);
         ASSERT_TRUE(batch && batch->batch);
         EXPECT_EQ(view->sprite().getParent(), batch->batch.get());
-        EXPECT_EQ(batch->batch->getParent(), scene->crop.get());
+        EXPECT_EQ(batch->batch->getParent(), scene->backdrop->crop.get());
         EXPECT_EQ(batch->batch->getLocalZOrder(), group.layer);
     }
 }
@@ -173,15 +173,15 @@ TEST_F(ChessView, ABombOfTheLevelFileShowsItsCountdownFromTheStart)
     levels[1] = boardLevel(withCell(plainRows(), 4, 5, "c4"));
     LevelViewer::play();
     ASSERT_TRUE(runUntilPlayable());
-    EXPECT_EQ(shownNumber(*scene->ChessBox.at(41)), "4");
+    EXPECT_EQ(shownNumber(*scene->pieces->ChessBox.at(41)), "4");
 }
 
 TEST_F(ChessView, RemovingAMovableBlockPlaysItsParticles)
 {
-    ChessParticle::Pool& blocks = *scene->particle->getParticlePoolByName(ChessParticle::REMOVE_MOVE_BARRIER_NAME);
+    ChessParticle::Pool& blocks = *scene->effects->particle->getParticlePoolByName(ChessParticle::REMOVE_MOVE_BARRIER_NAME);
     const int free = blocks.freeCount();
     view->setItem(CHESSID_MOVEBARRIER);
-    scene->removeChessView(41, 0.25, std::nullopt);
+    scene->pieces->removeChessView(41, 0.25, std::nullopt);
     EXPECT_EQ(blocks.freeCount(), free - 1);
 }
 
@@ -207,8 +207,8 @@ TEST_F(ChessView, ARandomChangeFadesAndKeepsTheSpecialTheBoardHolds)
         levels[1] = boardLevel(withCell(plainRows(), 4, 5, c.token));
         LevelViewer::play();
         ASSERT_TRUE(runUntilPlayable());
-        std::shared_ptr<Chess> changing = scene->ChessBox.at(41);
-        ChessParticle::Pool& sparks = *scene->particle->getParticlePoolByName(ChessParticle::RANDOM_CHANGE_PATICLE_NAME);
+        std::shared_ptr<Chess> changing = scene->pieces->ChessBox.at(41);
+        ChessParticle::Pool& sparks = *scene->effects->particle->getParticlePoolByName(ChessParticle::RANDOM_CHANGE_PATICLE_NAME);
         const int free = sparks.freeCount();
         context->sounds.clear();
         scene->play_->obstacles().randomChangeChess();

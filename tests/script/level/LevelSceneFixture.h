@@ -122,7 +122,7 @@ protected:
     {
         LevelViewer& scene = *LevelViewer::instance();
         return platform::Director::instance().runUntil(
-            [&scene] { return scene.canTouch && scene.state == GameState::GAMESTATE_GAMING; }, limit);
+            [&scene] { return scene.session.canTouch && scene.session.state == GameState::GAMESTATE_GAMING; }, limit);
     }
 
     const LevelTuning& tuning() const { return LevelViewer::instance()->tuning; }

@@ -15,8 +15,8 @@ TEST_F(LevelStart, SceneIsBuiltOnceAndReused)
     EXPECT_EQ(root, LevelViewer::UILayer);
     EXPECT_EQ(first->getChildByTag(Helper::TAG_ROOTLAYER), root);
     // Without a level entered the scene holds the tuning's start level.
-    EXPECT_EQ(LevelViewer::instance()->level, 1);
-    EXPECT_EQ(LevelViewer::instance()->chessPool->cursor(), static_cast<int>(std::ceil(9 * 10 * 1.5)));
+    EXPECT_EQ(LevelViewer::instance()->session.level, 1);
+    EXPECT_EQ(LevelViewer::instance()->pieces->chessPool->cursor(), static_cast<int>(std::ceil(9 * 10 * 1.5)));
 }
 
 TEST_F(LevelStart, BoardCellsFitBetweenHeadPanelAndBoosterBar)
@@ -37,22 +37,22 @@ TEST_F(LevelStart, PlayResetsAndWaitsTwoSecondsBeforePlay)
     LevelViewer::sceneForLevel(1);
     platform::Director::instance().runWithScene(LevelViewer::getScene());
     LevelViewer& scene = *LevelViewer::instance();
-    EXPECT_EQ(scene.state, GameState::GAMESTATE_READYING);
-    EXPECT_FALSE(scene.canTouch);
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.state, GameState::GAMESTATE_READYING);
+    EXPECT_FALSE(scene.session.canTouch);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_EQ(scene.labelText("MoveTimesLabel"), "20");
     EXPECT_EQ(scene.labelText("LevelLabel"), "level 1");
     EXPECT_EQ(scene.labelText("gameSceneLevel"), "1");
     EXPECT_EQ(countSound(SOUND_STARTGAME), 1);
-    EXPECT_EQ(scene.ChessBox.size(), 81u);
+    EXPECT_EQ(scene.pieces->ChessBox.size(), 81u);
     run(1.9);
-    EXPECT_EQ(scene.state, GameState::GAMESTATE_READYING);
+    EXPECT_EQ(scene.session.state, GameState::GAMESTATE_READYING);
     ASSERT_TRUE(runUntilPlayable());
     // The first pass fills the spawn row and opens input with no swap made.
-    EXPECT_FALSE(scene.chessMoved);
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_FALSE(scene.session.chessMoved);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     for (int index = 10; index <= 90; ++index)
-        EXPECT_TRUE(scene.ChessBox.contains(index)) << index;
+        EXPECT_TRUE(scene.pieces->ChessBox.contains(index)) << index;
 }
 
 TEST_F(LevelStart, TargetSlotsFollowTheTargetFile)
@@ -77,14 +77,14 @@ TEST_F(LevelStart, AFileThatCannotLoadKeepsTheBoardAndTellsThePlayer)
     platform::ScenePtr map = platform::Scene::create();
     Helper::setSceneModule(Helper::SceneKind::Map, {[map] { return map; }, [map] { return map; }, {}, {}});
     LevelViewer& scene = enterLevel();
-    const std::size_t pieces = scene.ChessBox.size();
-    const int moves = scene.moveTimes;
-    scene.level = 5;  // no such files
+    const std::size_t pieces = scene.pieces->ChessBox.size();
+    const int moves = scene.session.moveTimes;
+    scene.session.level = 5;  // no such files
     LevelViewer::play();
     ASSERT_EQ(scene.features.services.messages.size(), 1u);
     EXPECT_NE(scene.features.services.messages[0].find("Level 5"), std::string::npos);
-    EXPECT_EQ(scene.ChessBox.size(), pieces);
-    EXPECT_EQ(scene.moveTimes, moves);
+    EXPECT_EQ(scene.pieces->ChessBox.size(), pieces);
+    EXPECT_EQ(scene.session.moveTimes, moves);
     run(0.05);
     EXPECT_EQ(platform::Director::instance().getRunningScene(), map);
 }
@@ -93,7 +93,7 @@ TEST_F(LevelStart, LevelJumpButtonsExistOnlyWhenSwitchedOn)
 {
     LevelViewer& scene = enterLevel();
     EXPECT_FALSE(scene.clickLevelJump("NextButton"));
-    EXPECT_EQ(scene.level, 1);
+    EXPECT_EQ(scene.session.level, 1);
 }
 
 struct JumpCase {
@@ -110,10 +110,10 @@ TEST_P(LevelJump, ButtonsMoveWithinTheRealLevels)
     for (int number : {1, 7, 59, 60})
         levels[number] = plainLevel();
     LevelViewer& scene = enterLevel(GetParam().from);
-    EXPECT_EQ(scene.level, GetParam().from);
+    EXPECT_EQ(scene.session.level, GetParam().from);
     ASSERT_TRUE(scene.clickLevelJump(GetParam().button));
-    EXPECT_EQ(scene.level, GetParam().expected);
-    EXPECT_EQ(scene.state, GameState::GAMESTATE_READYING);
+    EXPECT_EQ(scene.session.level, GetParam().expected);
+    EXPECT_EQ(scene.session.state, GameState::GAMESTATE_READYING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LevelJump,

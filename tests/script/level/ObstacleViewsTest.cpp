@@ -133,8 +133,8 @@ TEST_P(ObstaclePlacement, EachCellFieldPlacesItsViewOnItsLayer)
     ObstacleViews& views = *scene.obstacleViews;
     platform::Node* view = placement.view(views);
     ASSERT_NE(view, nullptr);
-    platform::Node* parents[] = {scene.crop.get(), scene.ornamentBatch.get(), &scene,
-                                 static_cast<platform::ClippingNode&>(*scene.crop).getStencil().get()};
+    platform::Node* parents[] = {scene.backdrop->crop.get(), scene.backdrop->ornamentBatch.get(), &scene,
+                                 static_cast<platform::ClippingNode&>(*scene.backdrop->crop).getStencil().get()};
     EXPECT_EQ(view->getParent(), parents[static_cast<int>(placement.parent)]);
     EXPECT_EQ(view->getLocalZOrder(), placement.layer);
     EXPECT_EQ(view->isVisible(), placement.visible);
@@ -198,7 +198,7 @@ TEST_P(ObstacleLayers, EachHitTakesOneLayerAndCountsItsTargetOnce)
     for (std::size_t i = 0; i < hits.leftAfterHit.size(); ++i) {
         SCOPED_TRACE("hit " + std::to_string(i + 1));
         hits.hit(*scene.play_);
-        EXPECT_EQ(scene.targetCount(hits.targetId), hits.leftAfterHit[i]);
+        EXPECT_EQ(scene.tasks->targetCount(hits.targetId), hits.leftAfterHit[i]);
         EXPECT_EQ(scene.features.hud.slots().at(hits.targetId)->count, hits.leftAfterHit[i]);
         platform::Node* view = hits.view(views);
         const std::string wanted = hits.animationAfterHit[i];
@@ -207,7 +207,7 @@ TEST_P(ObstacleLayers, EachHitTakesOneLayerAndCountsItsTargetOnce)
         } else {
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(static_cast<ObstacleView*>(view)->kind().animation, wanted);
-            EXPECT_EQ(view->getParent(), scene.crop.get());
+            EXPECT_EQ(view->getParent(), scene.backdrop->crop.get());
         }
     }
     run(1);
@@ -283,7 +283,7 @@ TEST_F(ObstaclePools, EveryGapIsAHoleOfOneCellInTheClipping)
 {
     LevelViewer& scene = enterLevel();
     const GridModel& model = GridModel::instance();
-    const platform::NodePtr& stencil = static_cast<platform::ClippingNode&>(*scene.crop).getStencil();
+    const platform::NodePtr& stencil = static_cast<platform::ClippingNode&>(*scene.backdrop->crop).getStencil();
     EXPECT_EQ(stencil->getChildren().size(), static_cast<std::size_t>(kGaps));
     for (const auto& [index, hole] : scene.obstacleViews->HoleBox) {
         EXPECT_TRUE(scene.leveldata().at(index)->isEmpty) << index;
@@ -301,7 +301,7 @@ TEST_F(ObstaclePools, AStretchedHoleComesBackAtOneCell)
     for (auto& [index, hole] : scene.obstacleViews->HoleBox)
         hole->setScale(hole->getScaleX() * 4, hole->getScaleY() * 3);
     levels[2] = levels[1];
-    scene.setCurrentLevel(2);
+    scene.session.level = 2;
     LevelViewer::play();
     ASSERT_TRUE(runUntilPlayable());
     for (const auto& [index, hole] : scene.obstacleViews->HoleBox)
@@ -312,7 +312,7 @@ TEST_F(ObstaclePools, ASpreadingChocolateGrowsInAndTheNextLoadDoesNot)
 {
     LevelViewer& scene = enterLevel();
     const int cell = 3 * 9 + 6;
-    scene.placeGrowingChocolate(cell);
+    scene.obstacleViews->placeGrowingChocolate(cell);
     std::shared_ptr<BoardView<ObstacleView>> grown = scene.obstacleViews->ChocolateBox.at(cell);
     run(0.05);
     EXPECT_LT(grown->sprite()->getScaleX(), grown->fittedScale());
@@ -335,11 +335,11 @@ TEST_F(ObstaclePoolsWithoutArt, ASwallowAnimationThatCannotRunStillHandsBackOnAL
     LevelViewer& scene = enterLevel();
     const int swallow = 2 * 9 + 3;
     int ended = 0;
-    EXPECT_EQ(scene.runSwallowAnimation(swallow, [&ended] { ++ended; }), 0);
+    EXPECT_EQ(scene.obstacleViews->runSwallowAnimation(swallow, [&ended] { ++ended; }), 0);
     EXPECT_EQ(ended, 0);
     run(0.1);
     EXPECT_EQ(ended, 1);
-    scene.setSwallowStage(swallow, std::nullopt);
+    scene.obstacleViews->setSwallowStage(swallow, std::nullopt);
     EXPECT_FALSE(scene.obstacleViews->topSwallowSpriteBox.at(swallow)->isVisible());
 }
 

@@ -59,8 +59,8 @@ TEST_F(PreLevelBoosters, TheThreeTakeEffectWhenPlayOpensAndEachCountsDownOnce)
     ASSERT_EQ(made.colourBombs.size(), 1u);
     ASSERT_EQ(made.areas.size(), 1u);
     EXPECT_NE(made.colourBombs[0], made.areas[0]) << "the second special goes to another plain piece";
-    EXPECT_EQ(scene.moveTimes, 25);
-    EXPECT_EQ(scene.boosterAddMoveTimes, 5);
+    EXPECT_EQ(scene.session.moveTimes, 25);
+    EXPECT_EQ(scene.session.boosterAddMoveTimes, 5);
     EXPECT_EQ(scene.labelText("MoveTimesLabel"), "25");
     EXPECT_EQ(reports, (std::vector<std::string>{"use cake 20", "use putRemoveNine 20", "use addFiveMoves 20"}));
     restartStore();
@@ -72,10 +72,10 @@ TEST_F(PreLevelBoosters, TheThreeTakeEffectWhenPlayOpensAndEachCountsDownOnce)
 TEST_F(PreLevelBoosters, TheSelectionIsAppliedOnceAndAReplayDoesNotApplyItAgain)
 {
     LevelViewer& scene = enterWith({"addFiveMoves"});
-    EXPECT_EQ(scene.moveTimes, 25);
+    EXPECT_EQ(scene.session.moveTimes, 25);
     LevelViewer::play();
     runUntilPlayable();
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_EQ(DataHelper::getChartboosterCount("addFiveMoves"), 2);
 }
 
@@ -138,6 +138,6 @@ TEST_F(PreLevelBoosters, ABoosterWithNoneOwnedCannotBeChosen)
     DataHelper::setChartboosterCount("addFiveMoves", 0);
     EXPECT_FALSE(UseBooster::standInStartChoice().select("addFiveMoves"));
     LevelViewer& scene = enterWith({});
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_EQ(DataHelper::getChartboosterCount("addFiveMoves"), 0);
 }

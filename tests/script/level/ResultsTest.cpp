@@ -8,8 +8,8 @@ namespace {
 // Wins the running level with the score given (stars follow 100/200/300).
 void win(LevelViewer& scene, int score)
 {
-    scene.updateScore(score - scene.features.hud.scoreBar().getScore());
-    scene.gameComplete();
+    scene.features.hud.updateScore(score - scene.features.hud.scoreBar().getScore());
+    scene.resolver->gameComplete();
     platform::Director::instance().runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 5);
 }
 

@@ -1,33 +1,33 @@
 #include "LevelSceneFixture.h"
 
-using TargetTasks = LevelSceneTest;
+using TargetTaskScene = LevelSceneTest;
 
-TEST_F(TargetTasks, AUnitCountsAtOnceAndTheLabelFollowsOnArrival)
+TEST_F(TargetTaskScene, AUnitCountsAtOnceAndTheLabelFollowsOnArrival)
 {
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":2}})";
     LevelViewer& scene = enterLevel();
     context->sounds.clear();
-    scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
-    EXPECT_EQ(scene.targetCount(6104), 1);
+    scene.tasks->countUnit(6104);
+    EXPECT_EQ(scene.tasks->targetCount(6104), 1);
     EXPECT_EQ(scene.features.hud.slots().at(6104)->shownNumber(), 2);
-    run(scene.tuning.board.chessFlyTime + 0.05);
+    run(scene.tuning.play.board.chessFlyTime + 0.05);
     EXPECT_EQ(scene.features.hud.slots().at(6104)->shownNumber(), 1);
     EXPECT_EQ(countSound(SOUND_COLLECT), 1);
 }
 
-TEST_F(TargetTasks, AMetTargetOrANonTargetCountsNothing)
+TEST_F(TargetTaskScene, AMetTargetOrANonTargetCountsNothing)
 {
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":1}})";
     LevelViewer& scene = enterLevel();
-    scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
+    scene.tasks->countUnit(6104);
     context->sounds.clear();
-    scene.doTask(6104, *scene.ChessBox.at(41), nullptr);
-    scene.doTask(6103, *scene.ChessBox.at(41), nullptr);
-    EXPECT_EQ(scene.targetCount(6104), 0);
+    scene.tasks->countUnit(6104);
+    scene.tasks->countUnit(6103);
+    EXPECT_EQ(scene.tasks->targetCount(6104), 0);
     EXPECT_TRUE(context->sounds.empty());
 }
 
-TEST_F(TargetTasks, TwoSlotsOfOneIdShowBothButOnlyTheLaterCounts)
+TEST_F(TargetTaskScene, TwoSlotsOfOneIdShowBothButOnlyTheLaterCounts)
 {
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],
         "drop1":{"id":6104,"count":3},"drop2":{"id":6104,"count":7}})";
@@ -36,20 +36,21 @@ TEST_F(TargetTasks, TwoSlotsOfOneIdShowBothButOnlyTheLaterCounts)
     EXPECT_TRUE(scene.layoutObject("DropItemContainer2")->isVisible());
     ASSERT_EQ(scene.features.hud.slots().size(), 1u);
     EXPECT_EQ(scene.features.hud.slots().at(6104), &scene.features.hud.container(1));
-    EXPECT_EQ(scene.targetCount(6104), 7);
+    EXPECT_EQ(scene.tasks->targetCount(6104), 7);
 }
 
-TEST_F(TargetTasks, ColourBombCoinsStartAtTheTunedLevel)
+TEST_F(TargetTaskScene, ColourBombCoinsStartAtTheTunedLevel)
 {
     LevelViewer& scene = enterLevel();
-    scene.level = scene.tuning.coinFromJewelLevel - 1;
+    scene.session.level = scene.tuning.coinFromJewelLevel - 1;
     scene.addMatch5Count();
-    EXPECT_EQ(scene.getMatch5CoinCount(), 0);
-    scene.level = scene.tuning.coinFromJewelLevel;
+    EXPECT_EQ(scene.tasks->getMatch5CoinCount(), 0);
+    scene.session.level = scene.tuning.coinFromJewelLevel;
     scene.addMatch5Count();
-    EXPECT_EQ(scene.getMatch5CoinCount(), 1);
-    scene.resetMatch5Coin();
-    EXPECT_EQ(scene.getMatch5CoinCount(), 0);
+    EXPECT_EQ(scene.tasks->getMatch5CoinCount(), 1);
+    scene.session.level = 1;
+    LevelViewer::play();
+    EXPECT_EQ(scene.tasks->getMatch5CoinCount(), 0) << "every start of play begins without coins";
 }
 
 // Counts in the table: a number, or one of these two marks for the tuned "GenerateGingerSteps".
@@ -70,17 +71,17 @@ TEST_P(GingerSpawn, FollowsTheCountAndTheCapOfTwo)
 {
     const GingerCase& c = GetParam();
     LevelViewer& scene = enterLevel();
-    const int steps = scene.tuning.generateGingerSteps;
+    const int steps = scene.tuning.play.generateGingerSteps;
     const auto count = [steps](int value) { return value == kSteps ? steps : value == kStepsLessOne ? steps - 1 : value; };
     scene.leveldata().at(14)->isGeneraterGinger = true;
     for (int i = 0; i < c.onBoard; ++i) {
         scene.leveldata().at(60 + i)->isGingerbread = true;
-        scene.ChessBox.at(60 + i)->setGingerbread(true);
+        scene.pieces->ChessBox.at(60 + i)->setGingerbread(true);
     }
-    scene.gingerbreadMoves = count(c.before);
-    EXPECT_EQ(scene.generateGingerMan(), c.made);
+    scene.session.gingerbreadMoves = count(c.before);
+    EXPECT_EQ(scene.timing->generateGingerMan(), c.made);
     EXPECT_EQ(scene.leveldata().at(14)->isGingerbread, c.made);
-    EXPECT_EQ(scene.gingerbreadMoves, count(c.after));
+    EXPECT_EQ(scene.session.gingerbreadMoves, count(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GingerSpawn,
@@ -90,23 +91,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, GingerSpawn,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Cell 41 holds colour c (1003) on the plain board.
-TEST_F(TargetTasks, AGingerbreadOfTheLevelFileCountsItsOwnTargetNotItsColour)
+TEST_F(TargetTaskScene, AGingerbreadOfTheLevelFileCountsItsOwnTargetNotItsColour)
 {
     levels[1] = boardLevel(withCell(plainRows(), 4, 5, "cg"));
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],
         "drop1":{"id":6112,"count":1},"drop2":{"id":1003,"count":9}})";
     LevelViewer& scene = enterLevel();
-    const Chess& ginger = *scene.ChessBox.at(41);
+    const Chess& ginger = *scene.pieces->ChessBox.at(41);
     EXPECT_EQ(ginger.state(), Chess::GINGERBREAD);
     EXPECT_EQ(ginger.getCurAnimationName(), "1003-1");
     scene.play_->removal().removeOneChess(41, REMOVETYPE_NORMAL, false);
-    EXPECT_EQ(scene.targetCount(6112), 0);
-    EXPECT_EQ(scene.targetCount(1003), 9);
+    EXPECT_EQ(scene.tasks->targetCount(6112), 0);
+    EXPECT_EQ(scene.tasks->targetCount(1003), 9);
 }
 
 // A gingerbread made on a generator cell during play is a plain gingerbread of a colour: it
 // keeps no special, no bomb count and no colour-bomb look.
-TEST_F(TargetTasks, AGingerbreadMadeDuringPlayDropsWhatTheCellHeld)
+TEST_F(TargetTaskScene, AGingerbreadMadeDuringPlayDropsWhatTheCellHeld)
 {
     struct Case {
         const char* name;
@@ -117,7 +118,7 @@ TEST_F(TargetTasks, AGingerbreadMadeDuringPlayDropsWhatTheCellHeld)
         {"bomb",
          [](LevelViewer& scene, int cell) {
              scene.leveldata().at(cell)->boomCount = 4;
-             scene.ChessBox.at(cell)->setBoom(4);
+             scene.pieces->ChessBox.at(cell)->setBoom(4);
          }},
         {"colourBomb", [](LevelViewer& scene, int cell) { scene.play_->specials().changeToSpecial(cell, SpecialKind::COMBINE_MATCH5); }},
     };
@@ -127,10 +128,10 @@ TEST_F(TargetTasks, AGingerbreadMadeDuringPlayDropsWhatTheCellHeld)
         LevelViewer& scene = enterLevel();
         scene.play_->specials().changeToNormal(41);
         c.hold(scene, 41);
-        scene.gingerbreadMoves = scene.tuning.generateGingerSteps;
-        ASSERT_TRUE(scene.generateGingerMan());
+        scene.session.gingerbreadMoves = scene.tuning.play.generateGingerSteps;
+        ASSERT_TRUE(scene.timing->generateGingerMan());
         const Grid& cell = *scene.leveldata().at(41);
-        const Chess& view = *scene.ChessBox.at(41);
+        const Chess& view = *scene.pieces->ChessBox.at(41);
         EXPECT_TRUE(cell.isGingerbread);
         EXPECT_FALSE(cell.isLineOrAreaSpecial());
         EXPECT_EQ(cell.boomCount, -1);

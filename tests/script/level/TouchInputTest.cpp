@@ -24,11 +24,11 @@ TEST_P(TouchGate, RefusedTouchesTakeNothingAndPlayNothing)
 {
     LevelViewer& scene = enterLevel();
     GetParam().change(scene, *scene.leveldata().at(kPiece));
-    const bool held = scene.specialTouch;
+    const bool held = scene.session.specialTouch;
     context->sounds.clear();
     touches().touchBegan(screenPoint(kPiece));
-    EXPECT_EQ(scene.specialTouch, held);
-    EXPECT_EQ(scene.selectedChess1, -1);
+    EXPECT_EQ(scene.session.specialTouch, held);
+    EXPECT_EQ(scene.touch->selectedChess1, -1);
     touches().touchEnded(screenPoint(kPiece));
     EXPECT_TRUE(context->sounds.empty());
 }
@@ -42,51 +42,51 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"Mouse", [](LevelViewer&, Grid& cell) { cell.bubble = CHESSID_MOUSE; }},
                       GateCase{"TutorialMadeUnswappable", [](LevelViewer&, Grid& cell) { cell.canSwap = false; }},
                       GateCase{"NoPieceView",
-                               [](LevelViewer& scene, Grid&) { scene.ChessBox.at(kPiece)->topRemove(); scene.ChessBox.erase(kPiece); }},
-                      GateCase{"InputClosed", [](LevelViewer& scene, Grid&) { scene.canTouch = false; }},
+                               [](LevelViewer& scene, Grid&) { scene.pieces->ChessBox.at(kPiece)->topRemove(); scene.pieces->ChessBox.erase(kPiece); }},
+                      GateCase{"InputClosed", [](LevelViewer& scene, Grid&) { scene.session.canTouch = false; }},
                       GateCase{"NotPlaying",
-                               [](LevelViewer& scene, Grid&) { scene.state = GameState::GAMESTATE_BOUNCETIME_BOUNCEMOVE; }},
-                      GateCase{"TouchAlreadyHeld", [](LevelViewer& scene, Grid&) { scene.specialTouch = true; }}),
+                               [](LevelViewer& scene, Grid&) { scene.session.state = GameState::GAMESTATE_BOUNCETIME_BOUNCEMOVE; }},
+                      GateCase{"TouchAlreadyHeld", [](LevelViewer& scene, Grid&) { scene.session.specialTouch = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using TouchInput = LevelSceneTest;
+using TouchScene = LevelSceneTest;
 
-TEST_F(TouchInput, ConvertsScreenPointsToCells)
+TEST_F(TouchScene, ConvertsScreenPointsToCells)
 {
     LevelViewer& scene = enterLevel();
     for (int index : {1, 9, 41, 82, 90})
-        EXPECT_EQ(scene.convertToGridIndex(screenPoint(index).x, screenPoint(index).y), index);
+        EXPECT_EQ(scene.touch->convertToGridIndex(screenPoint(index).x, screenPoint(index).y), index);
     const platform::Vec2 left = scene.convertToWorldSpace(platform::Vec2{-5, 10});
     const platform::Vec2 below = scene.convertToWorldSpace(platform::Vec2{10, -5});
-    EXPECT_EQ(scene.convertToGridIndex(left.x, left.y), -1);
-    EXPECT_EQ(scene.convertToGridIndex(below.x, below.y), -1);
+    EXPECT_EQ(scene.touch->convertToGridIndex(left.x, left.y), -1);
+    EXPECT_EQ(scene.touch->convertToGridIndex(below.x, below.y), -1);
 }
 
-TEST_F(TouchInput, DragOntoALockedNeighbourBumpsTheDraggedPieceOnly)
+TEST_F(TouchScene, DragOntoALockedNeighbourBumpsTheDraggedPieceOnly)
 {
     LevelViewer& scene = enterLevel();
     scene.leveldata().at(kRight)->hasLock = true;
-    const platform::Vec2 home = scene.ChessBox.at(kPiece)->getPosition();
-    const platform::Vec2 other = scene.ChessBox.at(kRight)->getPosition();
+    const platform::Vec2 home = scene.pieces->ChessBox.at(kPiece)->getPosition();
+    const platform::Vec2 other = scene.pieces->ChessBox.at(kRight)->getPosition();
     context->sounds.clear();
     touches().touchBegan(screenPoint(kPiece));
     touches().touchMoved(screenPoint(kRight));
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), 1);
-    EXPECT_EQ(scene.selectedChess1, -1);
+    EXPECT_EQ(scene.touch->selectedChess1, -1);
     run(0.1);
     const float quarter = GridModel::instance().GridWidth / 4.0f;
-    EXPECT_NEAR(scene.ChessBox.at(kPiece)->getPositionX(), home.x + quarter, 1.0f);
-    EXPECT_EQ(scene.ChessBox.at(kRight)->getPosition().x, other.x);
+    EXPECT_NEAR(scene.pieces->ChessBox.at(kPiece)->getPositionX(), home.x + quarter, 1.0f);
+    EXPECT_EQ(scene.pieces->ChessBox.at(kRight)->getPosition().x, other.x);
     run(0.15);
-    EXPECT_NEAR(scene.ChessBox.at(kPiece)->getPositionX(), home.x, 0.01f);
+    EXPECT_NEAR(scene.pieces->ChessBox.at(kPiece)->getPositionX(), home.x, 0.01f);
     // Later moves of the same touch propose nothing.
     touches().touchMoved(screenPoint(kPiece - 9));
     touches().touchEnded(screenPoint(kPiece - 9));
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), 1);
 }
 
-TEST_F(TouchInput, DragOntoAnUnswappableFreeNeighbourDoesNothing)
+TEST_F(TouchScene, DragOntoAnUnswappableFreeNeighbourDoesNothing)
 {
     LevelViewer& scene = enterLevel();
     scene.leveldata().at(kRight)->canSwap = false;
@@ -94,8 +94,8 @@ TEST_F(TouchInput, DragOntoAnUnswappableFreeNeighbourDoesNothing)
     drag(kPiece, kRight);
     run(0.3);
     EXPECT_TRUE(context->sounds.empty());
-    EXPECT_TRUE(scene.canTouch);
-    EXPECT_FALSE(scene.chessMoved);
+    EXPECT_TRUE(scene.session.canTouch);
+    EXPECT_FALSE(scene.session.chessMoved);
 }
 
 struct EdgeCase {
@@ -112,7 +112,7 @@ TEST_P(EdgeBump, OffTheBoardNudgesAQuarterCellWidthOrNothing)
 {
     LevelViewer& scene = enterLevel();
     const EdgeCase& edge = GetParam();
-    const platform::Vec2 home = scene.ChessBox.at(edge.cell)->getPosition();
+    const platform::Vec2 home = scene.pieces->ChessBox.at(edge.cell)->getPosition();
     const float width = static_cast<float>(GridModel::instance().GridWidth);
     const platform::Vec2 off = scene.convertToWorldSpace(
         platform::Vec2{edge.cellPoint.x * width, edge.cellPoint.y * GridModel::instance().GridHeight});
@@ -120,8 +120,8 @@ TEST_P(EdgeBump, OffTheBoardNudgesAQuarterCellWidthOrNothing)
     touches().touchBegan(screenPoint(edge.cell));
     touches().touchMoved(off);
     run(0.1);
-    EXPECT_NEAR(scene.ChessBox.at(edge.cell)->getPositionX(), home.x + edge.dx * width, 1.0f);
-    EXPECT_NEAR(scene.ChessBox.at(edge.cell)->getPositionY(), home.y + edge.dy * width, 1.0f);
+    EXPECT_NEAR(scene.pieces->ChessBox.at(edge.cell)->getPositionX(), home.x + edge.dx * width, 1.0f);
+    EXPECT_NEAR(scene.pieces->ChessBox.at(edge.cell)->getPositionY(), home.y + edge.dy * width, 1.0f);
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), edge.dx == 0 && edge.dy == 0 ? 0 : 1);
     touches().touchEnded(off);
 }
@@ -135,99 +135,99 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"CornerDiagonal", 90, {9.2f, -0.2f}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TouchInput, DraggingUpIntoTheSpawnRowBumpsUpward)
+TEST_F(TouchScene, DraggingUpIntoTheSpawnRowBumpsUpward)
 {
     LevelViewer& scene = enterLevel();
-    scene.topRemoveChess(4);  // the spawn cell above cell 13 holds no view
-    const platform::Vec2 home = scene.ChessBox.at(13)->getPosition();
+    scene.pieces->topRemoveChess(4);  // the spawn cell above cell 13 holds no view
+    const platform::Vec2 home = scene.pieces->ChessBox.at(13)->getPosition();
     context->sounds.clear();
     touches().touchBegan(screenPoint(13));
     touches().touchMoved(screenPoint(4));
     run(0.1);
-    EXPECT_NEAR(scene.ChessBox.at(13)->getPositionY(), home.y + 0.25f * GridModel::instance().GridHeight, 1.0f);
+    EXPECT_NEAR(scene.pieces->ChessBox.at(13)->getPositionY(), home.y + 0.25f * GridModel::instance().GridHeight, 1.0f);
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), 1);
     touches().touchEnded(screenPoint(4));
 }
 
-TEST_F(TouchInput, ASwapAcrossAWallBumpsBothPieces)
+TEST_F(TouchScene, ASwapAcrossAWallBumpsBothPieces)
 {
     LevelViewer& scene = enterLevel();
     scene.leveldata().at(kPiece)->hasRightBarrier = true;
-    const platform::Vec2 a = scene.ChessBox.at(kPiece)->getPosition();
-    const platform::Vec2 b = scene.ChessBox.at(kRight)->getPosition();
+    const platform::Vec2 a = scene.pieces->ChessBox.at(kPiece)->getPosition();
+    const platform::Vec2 b = scene.pieces->ChessBox.at(kRight)->getPosition();
     context->sounds.clear();
     drag(kPiece, kRight);
     run(0.1);
-    EXPECT_GT(scene.ChessBox.at(kPiece)->getPositionX(), a.x + 1);
-    EXPECT_LT(scene.ChessBox.at(kRight)->getPositionX(), b.x - 1);
+    EXPECT_GT(scene.pieces->ChessBox.at(kPiece)->getPositionX(), a.x + 1);
+    EXPECT_LT(scene.pieces->ChessBox.at(kRight)->getPositionX(), b.x - 1);
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), 1);
-    EXPECT_FALSE(scene.chessMoved);
+    EXPECT_FALSE(scene.session.chessMoved);
 }
 
-TEST_F(TouchInput, ASwapWithoutMatchRollsBackWithoutSpendingAMove)
+TEST_F(TouchScene, ASwapWithoutMatchRollsBackWithoutSpendingAMove)
 {
     LevelViewer& scene = enterLevel();
-    const auto viewA = scene.ChessBox.at(kRollbackA);
-    const auto viewB = scene.ChessBox.at(kRollbackB);
+    const auto viewA = scene.pieces->ChessBox.at(kRollbackA);
+    const auto viewB = scene.pieces->ChessBox.at(kRollbackB);
     const int pieceA = scene.leveldata().at(kRollbackA)->bubble;
     context->sounds.clear();
     drag(kRollbackA, kRollbackB);
-    EXPECT_FALSE(scene.canTouch);
-    EXPECT_EQ(scene.ChessBox.at(kRollbackA), viewB);
+    EXPECT_FALSE(scene.session.canTouch);
+    EXPECT_EQ(scene.pieces->ChessBox.at(kRollbackA), viewB);
     run(tuning().swapMoveTime + tuning().swapHoldTime + 0.05);
     EXPECT_EQ(countSound(SOUND_SWAP_FAIL), 1);
-    EXPECT_EQ(scene.ChessBox.at(kRollbackA), viewA);
-    EXPECT_TRUE(scene.isAlreadyReduceBoom && scene.isGingerClimb && scene.isMouseMove && scene.isSwallowChess
-                && scene.isRandomChange && scene.hasInfected);
+    EXPECT_EQ(scene.pieces->ChessBox.at(kRollbackA), viewA);
+    EXPECT_TRUE(scene.session.isAlreadyReduceBoom && scene.session.isGingerClimb && scene.session.isMouseMove && scene.session.isSwallowChess
+                && scene.session.isRandomChange && scene.session.hasInfected);
     ASSERT_TRUE(runUntilPlayable(2));
     EXPECT_EQ(scene.leveldata().at(kRollbackA)->bubble, pieceA);
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_NEAR(viewA->getPositionX(), GridUtil::getPosX(kRollbackA), 0.01);
 }
 
-TEST_F(TouchInput, AMatchingSwapSpendsOneMoveAndTheTurnReopensInput)
+TEST_F(TouchScene, AMatchingSwapSpendsOneMoveAndTheTurnReopensInput)
 {
     LevelViewer& scene = enterLevel();
     drag(kMatchA, kMatchB);
-    EXPECT_TRUE(scene.chessMoved);
-    EXPECT_FALSE(scene.canTouch);
+    EXPECT_TRUE(scene.session.chessMoved);
+    EXPECT_FALSE(scene.session.canTouch);
     ASSERT_TRUE(runUntilPlayable(10));
-    EXPECT_EQ(scene.moveTimes, 19);
+    EXPECT_EQ(scene.session.moveTimes, 19);
     EXPECT_GT(scene.features.hud.scoreBar().getScore(), 0);
     EXPECT_EQ(scene.labelText("GameSceneScoreLabel"), std::to_string(scene.features.hud.scoreBar().getScore()));
     // Every playable cell holds a view again after the refill.
     for (int index = 10; index <= 90; ++index)
-        EXPECT_TRUE(scene.ChessBox.contains(index)) << index;
+        EXPECT_TRUE(scene.pieces->ChessBox.contains(index)) << index;
 }
 
-TEST_F(TouchInput, ACancelledTouchLetsGoOfTheBoard)
+TEST_F(TouchScene, ACancelledTouchLetsGoOfTheBoard)
 {
     LevelViewer& scene = enterLevel();
     touches().touchBegan(screenPoint(kPiece));
-    EXPECT_TRUE(scene.specialTouch);
-    EXPECT_EQ(scene.selectedChess1, kPiece);
+    EXPECT_TRUE(scene.session.specialTouch);
+    EXPECT_EQ(scene.touch->selectedChess1, kPiece);
     touches().touchCancelled();
-    EXPECT_FALSE(scene.specialTouch);
-    EXPECT_EQ(scene.selectedChess1, -1);
+    EXPECT_FALSE(scene.session.specialTouch);
+    EXPECT_EQ(scene.touch->selectedChess1, -1);
     touches().touchBegan(screenPoint(kPiece));
-    EXPECT_EQ(scene.selectedChess1, kPiece);
+    EXPECT_EQ(scene.touch->selectedChess1, kPiece);
     touches().touchEnded(screenPoint(kPiece));
 }
 
-TEST_F(TouchInput, GoingToTheBackgroundReleasesTheTouchUnlessHintsAreOff)
+TEST_F(TouchScene, GoingToTheBackgroundReleasesTheTouchUnlessHintsAreOff)
 {
     LevelViewer& scene = enterLevel();
-    scene.specialTouch = true;
+    scene.session.specialTouch = true;
     scene.enterBackground();
-    EXPECT_FALSE(scene.specialTouch);
-    scene.specialTouch = true;
-    scene.isHintDisable = true;
+    EXPECT_FALSE(scene.session.specialTouch);
+    scene.session.specialTouch = true;
+    scene.session.isHintDisable = true;
     scene.enterBackground();
-    EXPECT_TRUE(scene.specialTouch);
+    EXPECT_TRUE(scene.session.specialTouch);
 }
 
 // A level scene kept while another scene runs takes no touch of that scene.
-TEST_F(TouchInput, AKeptSceneTakesNoTouchWhileAnotherRuns)
+TEST_F(TouchScene, AKeptSceneTakesNoTouchWhileAnotherRuns)
 {
     LevelViewer& scene = enterLevel();
     platform::Director::instance().replaceScene(platform::Scene::create());
@@ -236,5 +236,5 @@ TEST_F(TouchInput, AKeptSceneTakesNoTouchWhileAnotherRuns)
     touches().touchBegan(screenPoint(kPiece));
     touches().touchEnded(screenPoint(kPiece));
     EXPECT_EQ(scene.features.settings.collapses, collapses);
-    EXPECT_FALSE(scene.specialTouch);
+    EXPECT_FALSE(scene.session.specialTouch);
 }

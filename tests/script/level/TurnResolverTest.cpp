@@ -6,18 +6,18 @@ namespace {
 void putBomb(LevelViewer& scene, int index, int count)
 {
     scene.leveldata().at(index)->boomCount = static_cast<std::int8_t>(count);
-    scene.ChessBox.at(index)->setBoom(count);
+    scene.pieces->ChessBox.at(index)->setBoom(count);
 }
 
 void startMove(LevelViewer& scene)
 {
-    scene.chessMoved = true;
-    scene.isAlreadyReduceBoom = false;
+    scene.session.chessMoved = true;
+    scene.session.isAlreadyReduceBoom = false;
 }
 
 } // namespace
 
-using TurnResolver = LevelSceneTest;
+using ResolverScene = LevelSceneTest;
 
 struct OutcomeCase {
     const char* name;
@@ -36,15 +36,15 @@ TEST_P(ResolverDecision, DecidesInTheGivenOrder)
     const OutcomeCase& c = GetParam();
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":1}})";
     LevelViewer& scene = enterLevel();
-    scene.moveTimes = c.moves;
+    scene.session.moveTimes = c.moves;
     if (c.targetsMet)
         scene.leveldata().targets().find(6104)->count = 0;
     if (c.bombCount >= 0)
         putBomb(scene, 41, c.bombCount);
     if (c.swapped)
         startMove(scene);
-    scene.doMatchComplete(scene.leveldata());
-    EXPECT_EQ(scene.state, c.expected);
+    scene.resolver->doMatchComplete();
+    EXPECT_EQ(scene.session.state, c.expected);
     if (c.offer) {
         ASSERT_EQ(scene.features.dialogs.offersOpened.size(), 1u);
         EXPECT_EQ(scene.features.dialogs.offersOpened[0], *c.offer);
@@ -66,86 +66,86 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"NoCountdownBeforeAnySwap", 5, false, 1, false, GameState::GAMESTATE_GAMING, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TurnResolver, ContinuingOpensInputAndPostsAHint)
+TEST_F(ResolverScene, ContinuingOpensInputAndPostsAHint)
 {
     LevelViewer& scene = enterLevel();
-    scene.canTouch = false;
-    scene.doMatchComplete(scene.leveldata());
-    EXPECT_TRUE(scene.canTouch);
+    scene.session.canTouch = false;
+    scene.resolver->doMatchComplete();
+    EXPECT_TRUE(scene.session.canTouch);
     EXPECT_EQ(EventCenter::instance().pendingCount(std::string(GridModel::EVENT_V2V_AUTOHINT)), 1u);
 }
 
-TEST_F(TurnResolver, BombsCountDownOncePerMove)
+TEST_F(ResolverScene, BombsCountDownOncePerMove)
 {
     LevelViewer& scene = enterLevel();
     putBomb(scene, 41, 4);
     startMove(scene);
-    scene.doMatchComplete(scene.leveldata());
-    scene.doMatchComplete(scene.leveldata());
+    scene.resolver->doMatchComplete();
+    scene.resolver->doMatchComplete();
     EXPECT_EQ(scene.leveldata().at(41)->boomCount, 3);
-    EXPECT_EQ(scene.ChessBox.at(41)->getBoomCount(), 3);
+    EXPECT_EQ(scene.pieces->ChessBox.at(41)->getBoomCount(), 3);
 }
 
-TEST_F(TurnResolver, APlacedBoosterSkipsTheCountdownOfThatMove)
+TEST_F(ResolverScene, APlacedBoosterSkipsTheCountdownOfThatMove)
 {
     LevelViewer& scene = enterLevel();
     putBomb(scene, 41, 4);
     startMove(scene);
-    scene.notReduceBoom = true;
-    scene.doMatchComplete(scene.leveldata());
-    EXPECT_FALSE(scene.notReduceBoom);
-    scene.doMatchComplete(scene.leveldata());
+    scene.session.notReduceBoom = true;
+    scene.resolver->doMatchComplete();
+    EXPECT_FALSE(scene.session.notReduceBoom);
+    scene.resolver->doMatchComplete();
     EXPECT_EQ(scene.leveldata().at(41)->boomCount, 4);
 }
 
-TEST_F(TurnResolver, TwoBombsAtZeroOpenOneOfferAndOnlyTheLowerExplodes)
+TEST_F(ResolverScene, TwoBombsAtZeroOpenOneOfferAndOnlyTheLowerExplodes)
 {
     LevelViewer& scene = enterLevel();
     putBomb(scene, 30, 1);
     putBomb(scene, 60, 1);
-    scene.ChessBox.at(30)->showBoomAlert();
-    scene.ChessBox.at(60)->showBoomAlert();
+    scene.pieces->ChessBox.at(30)->showBoomAlert();
+    scene.pieces->ChessBox.at(60)->showBoomAlert();
     startMove(scene);
-    scene.doMatchComplete(scene.leveldata());
+    scene.resolver->doMatchComplete();
     ASSERT_EQ(scene.features.dialogs.offersOpened.size(), 1u);
     run(0.05);  // the stand-in offer is declined
     EXPECT_EQ(scene.features.dialogs.failReason, "Boom");
-    EXPECT_FALSE(scene.ChessBox.at(30)->isBoomAlertShown());
-    EXPECT_TRUE(scene.ChessBox.at(60)->isBoomAlertShown());
+    EXPECT_FALSE(scene.pieces->ChessBox.at(30)->isBoomAlertShown());
+    EXPECT_TRUE(scene.pieces->ChessBox.at(60)->isBoomAlertShown());
     run(scene.tuning.explosionDelay + 0.3 + 0.2);
-    EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMEOVER);
+    EXPECT_EQ(scene.session.state, GameState::GAMESTATE_GAMEOVER);
     EXPECT_EQ(scene.features.dialogs.gameOverShows, 1);
 }
 
-TEST_F(TurnResolver, ABoughtOfferResetsBombsAndContinues)
+TEST_F(ResolverScene, ABoughtOfferResetsBombsAndContinues)
 {
     LevelViewer& scene = enterLevel();
     scene.features.dialogs.offerAnswer = [](LevelDialogs::Offer) { return true; };
     putBomb(scene, 30, 1);
     startMove(scene);
-    scene.moveTimes = 2;
-    scene.doMatchComplete(scene.leveldata());
+    scene.session.moveTimes = 2;
+    scene.resolver->doMatchComplete();
     run(0.05);
-    EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMING);
-    EXPECT_TRUE(scene.canTouch);
+    EXPECT_EQ(scene.session.state, GameState::GAMESTATE_GAMING);
+    EXPECT_TRUE(scene.session.canTouch);
     EXPECT_EQ(scene.leveldata().at(30)->boomCount, 5);
-    EXPECT_EQ(scene.moveTimes, 5);
+    EXPECT_EQ(scene.session.moveTimes, 5);
 }
 
-TEST_F(TurnResolver, DeclinedExtraMovesFailsTheLevel)
+TEST_F(ResolverScene, DeclinedExtraMovesFailsTheLevel)
 {
     LevelViewer& scene = enterLevel();
-    scene.moveTimes = 0;
+    scene.session.moveTimes = 0;
     startMove(scene);
-    scene.doMatchComplete(scene.leveldata());
+    scene.resolver->doMatchComplete();
     run(0.5);
     EXPECT_EQ(scene.features.dialogs.failReason, "NoMoves");
-    EXPECT_EQ(scene.state, GameState::GAMESTATE_GAMEOVER);
+    EXPECT_EQ(scene.session.state, GameState::GAMESTATE_GAMEOVER);
     EXPECT_EQ(scene.features.mascot.cartoonAnimation, "cartoonFail");
     EXPECT_EQ(scene.features.dialogs.gameOverShows, 1);
 }
 
-TEST_F(TurnResolver, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
+TEST_F(ResolverScene, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
 {
     levels[1].target = R"({"starscore":[100,100000,200000],"coinParameters":[1,2,3]})";
     levels[1].moves = 3;  // three bonus stars keep the bonus phase short
@@ -154,27 +154,27 @@ TEST_F(TurnResolver, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
     LevelViewer& scene = *LevelViewer::instance();
     const bool won = platform::Director::instance().runUntil(
         [&scene] { return !scene.features.dialogs.completeStars.empty(); }, 30);
-    ASSERT_TRUE(won) << static_cast<int>(scene.state) << " moves " << scene.moveTimes;
+    ASSERT_TRUE(won) << static_cast<int>(scene.session.state) << " moves " << scene.session.moveTimes;
     EXPECT_EQ(scene.features.dialogs.completeStars, std::vector<int>{1});
     EXPECT_GE(scene.features.hud.scoreBar().getScore(), 100);
     EXPECT_EQ(countSound(SOUND_STUFFED), 1);
 }
 
-TEST_F(TurnResolver, PraiseShowsOnlyTheHighestTierReached)
+TEST_F(ResolverScene, PraiseShowsOnlyTheHighestTierReached)
 {
     LevelViewer& scene = enterLevel();
     context->sounds.clear();
-    scene.matchScore = scene.tuning.praise[0].score;
+    scene.session.matchScore = scene.tuning.praise[0].score;
     scene.matchComplete(scene.leveldata());
     EXPECT_EQ(countSound(SOUND_UNBELIEVABLE), 1);
     EXPECT_EQ(countSound(SOUND_NICE), 0);
     EXPECT_EQ(scene.labelText("MatchCompleteScoreSprite"), scene.tuning.praise[0].popSprite);
     run(3);
-    EXPECT_EQ(scene.matchScore, 0);
-    EXPECT_TRUE(scene.canTouch);
+    EXPECT_EQ(scene.session.matchScore, 0);
+    EXPECT_TRUE(scene.session.canTouch);
 }
 
-TEST_F(TurnResolver, TheShuffleNoticeStaysUpForItsWholeSequence)
+TEST_F(ResolverScene, TheShuffleNoticeStaysUpForItsWholeSequence)
 {
     LevelViewer& scene = enterLevel();
     platform::Node& notice = *scene.layoutObject("shufflePicture");
@@ -190,10 +190,10 @@ TEST_F(TurnResolver, TheShuffleNoticeStaysUpForItsWholeSequence)
 
 // Leaving the level while a turn falls stops the turn: nothing refills the emptied board, and no
 // shuffle, loss or report follows off screen.
-TEST_F(TurnResolver, LeavingTheSceneDuringAFallStopsTheTurn)
+TEST_F(ResolverScene, LeavingTheSceneDuringAFallStopsTheTurn)
 {
     LevelViewer& scene = enterLevel();
-    scene.moveTimes = 1;
+    scene.session.moveTimes = 1;
     drag(12, 21);
     ASSERT_TRUE(platform::Director::instance().runUntil([&scene] { return scene.play_->fall().isFalling(); }, 5));
     const std::size_t reports = scene.features.services.reports.size();
@@ -204,4 +204,16 @@ TEST_F(TurnResolver, LeavingTheSceneDuringAFallStopsTheTurn)
     EXPECT_EQ(scene.features.services.reports.size(), reports);
     EXPECT_TRUE(scene.features.dialogs.offersOpened.empty());
     EXPECT_EQ(scene.features.dialogs.gameOverShows, 0);
+}
+
+// A pass that comes while the board still falls (or is armed to fall) decides nothing: the
+// fall's own pass does, once the board has settled.
+TEST_F(ResolverScene, APassDuringAFallLeavesTheBoardClosed)
+{
+    LevelViewer& scene = enterLevel();
+    scene.session.canTouch = false;
+    scene.play_->fall().sendMovechessEvent(0.5);
+    scene.resolver->doMatchComplete();
+    EXPECT_FALSE(scene.session.canTouch);
+    EXPECT_TRUE(runUntilPlayable());
 }

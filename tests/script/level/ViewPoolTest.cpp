@@ -17,38 +17,38 @@ int poolSize()
 TEST_F(ViewPools, EveryViewReturnsOnceWhenTheSceneIsReplaced)
 {
     LevelViewer& scene = enterLevel();
-    const int onBoard = static_cast<int>(scene.ChessBox.size());
-    EXPECT_EQ(scene.chessPool->cursor(), poolSize() - onBoard);
+    const int onBoard = static_cast<int>(scene.pieces->ChessBox.size());
+    EXPECT_EQ(scene.pieces->chessPool->cursor(), poolSize() - onBoard);
     platform::Director::instance().replaceScene(platform::Scene::create());
     run(0.1);
-    EXPECT_TRUE(scene.ChessBox.empty());
-    EXPECT_EQ(scene.chessPool->cursor(), poolSize());
-    EXPECT_TRUE(scene.chessPool->usedpool().empty());
+    EXPECT_TRUE(scene.pieces->ChessBox.empty());
+    EXPECT_EQ(scene.pieces->chessPool->cursor(), poolSize());
+    EXPECT_TRUE(scene.pieces->chessPool->usedpool().empty());
 }
 
 TEST_F(ViewPools, ARemovedPieceReturnsExactlyOnce)
 {
     LevelViewer& scene = enterLevel();
-    const int free = scene.chessPool->cursor();
-    std::shared_ptr<Chess> view = scene.ChessBox.at(41);
-    scene.ChessBox.erase(41);
+    const int free = scene.pieces->chessPool->cursor();
+    std::shared_ptr<Chess> view = scene.pieces->ChessBox.at(41);
+    scene.pieces->ChessBox.erase(41);
     view->topRemove();
     view->topRemove();
-    EXPECT_EQ(scene.chessPool->cursor(), free + 1);
+    EXPECT_EQ(scene.pieces->chessPool->cursor(), free + 1);
 }
 
 TEST_F(ViewPools, AnEmptyPoolGrowsByTwo)
 {
     LevelViewer& scene = enterLevel();
     std::vector<std::shared_ptr<Chess>> taken;
-    while (scene.chessPool->cursor() > 0)
-        taken.push_back(scene.chessPool->get());
-    taken.push_back(scene.chessPool->get());
-    EXPECT_EQ(scene.chessPool->cursor(), 1);
-    taken.push_back(scene.chessPool->get());
-    EXPECT_EQ(scene.chessPool->cursor(), 0);
+    while (scene.pieces->chessPool->cursor() > 0)
+        taken.push_back(scene.pieces->chessPool->get());
+    taken.push_back(scene.pieces->chessPool->get());
+    EXPECT_EQ(scene.pieces->chessPool->cursor(), 1);
+    taken.push_back(scene.pieces->chessPool->get());
+    EXPECT_EQ(scene.pieces->chessPool->cursor(), 0);
     for (auto& view : taken)
-        scene.chessPool->put(view);
+        scene.pieces->chessPool->put(view);
 }
 
 TEST_F(ViewPools, AReplayReusesThePooledViews)
@@ -56,7 +56,7 @@ TEST_F(ViewPools, AReplayReusesThePooledViews)
     LevelViewer& scene = enterLevel();
     LevelViewer::play();
     ASSERT_TRUE(runUntilPlayable());
-    EXPECT_EQ(scene.chessPool->cursor() + static_cast<int>(scene.ChessBox.size()), poolSize());
+    EXPECT_EQ(scene.pieces->chessPool->cursor() + static_cast<int>(scene.pieces->ChessBox.size()), poolSize());
 }
 
 TEST_F(ViewPools, AContinuationOfAnEarlierLevelDoesNotAct)
@@ -75,15 +75,15 @@ TEST_F(ViewPools, TilesAndWallsGoBackAtTheNextLoad)
 {
     levels[1] = boardLevel(withCell(plainRows(), 4, 1, "a_]"));
     LevelViewer& scene = enterLevel();
-    EXPECT_EQ(scene.horizonBarrierBox.size(), 1u);
-    EXPECT_EQ(scene.verticleBarrierBox.size(), 1u);
+    EXPECT_EQ(scene.backdrop->horizonBarrierBox.size(), 1u);
+    EXPECT_EQ(scene.backdrop->verticleBarrierBox.size(), 1u);
     // 81 cell backs and 36 outline pieces: the pool of 110 grew once it ran dry.
-    const std::size_t tiles = scene.ChessBoardBox.size();
+    const std::size_t tiles = scene.backdrop->ChessBoardBox.size();
     EXPECT_EQ(tiles, 81u + 36u);
-    EXPECT_EQ(scene.chessBoardPool->usedpool().size(), tiles);
-    const int free = scene.chessBoardPool->cursor();
+    EXPECT_EQ(scene.backdrop->chessBoardPool->usedpool().size(), tiles);
+    const int free = scene.backdrop->chessBoardPool->cursor();
     LevelViewer::play();
-    EXPECT_EQ(scene.ChessBoardBox.size(), tiles);
-    EXPECT_EQ(scene.chessBoardPool->cursor(), free);
-    EXPECT_EQ(scene.barrierPool->cursor(), 9 * 3 - 2);
+    EXPECT_EQ(scene.backdrop->ChessBoardBox.size(), tiles);
+    EXPECT_EQ(scene.backdrop->chessBoardPool->cursor(), free);
+    EXPECT_EQ(scene.backdrop->barrierPool->cursor(), 9 * 3 - 2);
 }

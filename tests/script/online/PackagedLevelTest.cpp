@@ -76,10 +76,10 @@ TEST_F(PackagedLevel, ALevelFromAPackagePlays) {
     ASSERT_TRUE(DataHelper::getSearchPath());
 
     LevelViewer& scene = enterLevel(1);
-    EXPECT_EQ(scene.moveTimes, 7) << "the package's level, not a packaged one";
+    EXPECT_EQ(scene.session.moveTimes, 7) << "the package's level, not a packaged one";
     drag(12, 21);
     ASSERT_TRUE(runUntilPlayable(10));
-    EXPECT_EQ(scene.moveTimes, 6);
+    EXPECT_EQ(scene.session.moveTimes, 6);
     EXPECT_GT(scene.features.hud.scoreBar().getScore(), 0);
 }
 

@@ -3,7 +3,6 @@
 #include "script/level/play/FiveMovesFlight.h"
 #include "script/shell/ShieldLayer.h"
 #include "script/level/play/Lock.h"
-#include "script/level/play/OrnamentFrames.h"
 #include "script/level/play/ParticleEffect.h"
 #include "script/level/play/RayAnimationX.h"
 #include "script/level/play/ScoreSprite.h"
@@ -172,18 +171,6 @@ TEST_F(BoardViews, TransporterEndPlaysOnceAndShowsItsRestingPictureAgain)
     EXPECT_FLOAT_EQ(entrance->offsetFromCellCentre(), -95);
 }
 
-TEST(OrnamentFramesTest, ReadsRectanglesFromTheHashTable)
-{
-    const OrnamentFrames frames(nlohmann::json::parse(
-        R"({"frames": {"7001.png": {"frame": {"x": 4, "y": 8, "w": 60, "h": 62}}, "7002.png": {"frame": {"x": 1}}}})"));
-    const auto rect = frames.getTextureRectByName("7001.png");
-    ASSERT_TRUE(rect);
-    EXPECT_FLOAT_EQ(rect->origin.y, 8);
-    EXPECT_FLOAT_EQ(rect->size.height, 62);
-    EXPECT_FALSE(frames.getTextureRectByName("7002.png"));
-    EXPECT_FALSE(frames.getTextureRectByName("7003.png"));
-    EXPECT_FALSE(OrnamentFrames(nlohmann::json::array()).getTextureRectByName("7001.png"));
-}
 
 } // namespace
 

@@ -13,11 +13,19 @@
 // A level scene without views: the board, the play state and a record of every view call
 // as a text line. Piece views are tracked per cell so that removals find what the real
 // boxes would hold; effects and animations keep their end callbacks until a test runs them.
-class FakePlayHost : public LevelPlayHost {
+class FakePlayHost : public PlayBoardHost,
+                     public PieceViewHost,
+                     public ObstacleViewHost,
+                     public PlayEffectHost,
+                     public PlayDisplayHost,
+                     public PlayHandOffs {
 public:
     // The rows in the board notation of tests/support/BoardText.h, read by the level loader;
     // colours 1001 to 1004 in play.
     explicit FakePlayHost(const std::vector<std::string>& rows);
+
+    // Every side of the play's host is this fake.
+    LevelPlayHost hosts() { return {*this, *this, *this, *this, *this, *this}; }
 
     Board board;
     PlayState state;

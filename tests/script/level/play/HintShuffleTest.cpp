@@ -120,6 +120,7 @@ TEST_F(HintShuffle_, ShuffleNoticeOfAnEarlierLevelDoesNothing)
     play->hint().postHint();
     run(0.85);
     ASSERT_TRUE(host->onShuffleNoticeEnd);
+    host->board.run().end();  // what loading the next level does to the board
     play->startLevel();
     host->onShuffleNoticeEnd();
     EXPECT_TRUE(host->callsStartingWith("scale ").empty());

@@ -11,7 +11,7 @@ void PlayFixture::build(const std::vector<std::string>& rows)
     host = std::make_unique<FakePlayHost>(rows);
     events = std::make_unique<EventCenter>();
     events->init();
-    play = std::make_unique<LevelPlay>(*host, tuning(), *events, director.getScheduler(), random);
+    play = std::make_unique<LevelPlay>(host->hosts(), tuning(), *events, director.getScheduler(), random);
     play->registerHandlers();
 }
 

@@ -1,9 +1,11 @@
-#include "script/level/LevelViewer.h"
+#include "script/level/BoardEffects.h"
 
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/ObjectCreator.h"
+#include "script/board/Board.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
+#include "script/board/LevelRun.h"
 #include "script/shell/Helper.h"
 #include "script/shell/SrcPicKeyToValue.h"
 
@@ -48,34 +50,40 @@ platform::Size starSizeFrom(const platform::NodePtr& sample)
     return {80 * scale, 80 * scale};
 }
 
+platform::Vec2 centreOf(int cell)
+{
+    return {static_cast<float>(GridUtil::getPosX(cell)), static_cast<float>(GridUtil::getPosY(cell))};
+}
+
 } // namespace
 
-// ---- Pools ----
-
-void LevelViewer::createEffectPools()
+BoardEffects::BoardEffects(platform::Node& boardLayer, const Board& board, const LevelRun& run, int bonusStars)
+    : boardLayer_(boardLayer), board_(board), run_(run)
 {
+    colorlineBatch = platform::Node::create();
+    boardLayer.addChild(colorlineBatch, 2);
+    removeAnimationBatch = platform::Node::create();
+    boardLayer.addChild(removeAnimationBatch, 2);
+
     const GridModel& model = GridModel::instance();
     scoreLabelSample_ = scoreLabelFrom(detachSample(SCORE_LABEL_SAMPLE));
     scoreSpritePool = ScoreSprite::Pool::create(static_cast<int>(std::ceil(model.Column * model.Row * 1.5)),
                                                 [sample = scoreLabelSample_] { return ScoreSprite::create(*sample); });
     rayAnimationXPool = BoardViewPool<RayAnimationX>::create(model.Column, [] { return RayAnimationX::create(); });
     const platform::Size starSize = starSizeFrom(detachSample(STAR_SAMPLE));
-    bounceStarPool = BoardViewPool<BounceStar>::create(tuning.bouncePoolCount,
-                                                       [starSize] { return BounceStar::create(starSize); });
+    bounceStarPool = BoardViewPool<BounceStar>::create(bonusStars, [starSize] { return BounceStar::create(starSize); });
     particle = std::make_unique<ChessParticle>();
-    effect = std::make_unique<EffectPool>(*this, static_cast<float>(model.GridWidth));
+    effect = std::make_unique<EffectPool>(boardLayer, static_cast<float>(model.GridWidth));
 }
 
-void LevelViewer::clearEffects()
+void BoardEffects::clear()
 {
-    if (effect)
-        effect->recycleLent();
+    effect->recycleLent();
     const ScoreSprite::ScoreBox shown = ScoreBox;
     for (ScoreSprite* score : shown)
         score->removeFromParent(true);
-    if (colorlineBatch)
-        colorlineBatch->removeAllChildren(true);
-    const std::vector<platform::NodePtr> children = getChildren();
+    colorlineBatch->removeAllChildren(true);
+    const std::vector<platform::NodePtr> children = boardLayer_.getChildren();
     for (const platform::NodePtr& child : children) {
         if (auto star = std::dynamic_pointer_cast<BounceStar>(child))
             star->remove();
@@ -84,95 +92,103 @@ void LevelViewer::clearEffects()
 
 // ---- Cell effects ----
 
-void LevelViewer::matchSingleEffect(int cell, const EffectPool::Animation& animation, EffectPool::GiveBack giveBack)
+void BoardEffects::matchSingleEffect(int cell, const EffectPool::Animation& animation, EffectPool::GiveBack giveBack)
 {
-    EffectPool::play(animation, static_cast<float>(GridUtil::getPosX(cell)), static_cast<float>(GridUtil::getPosY(cell)),
-                     [pool = effect.get(), animation, giveBack] { (pool->*giveBack)(animation); });
+    const platform::Vec2 at = centreOf(cell);
+    EffectPool::play(animation, at.x, at.y, [pool = effect.get(), animation, giveBack] { (pool->*giveBack)(animation); });
 }
 
-void LevelViewer::matchMultiEffect(EffectPool::GiveBack giveBack, std::function<void()> onEnd, const Cells& cells,
-                                   EffectPool::Take take)
+void BoardEffects::matchMultiEffect(EffectPool::GiveBack giveBack, std::function<void()> onEnd, const Cells& cells,
+                                    EffectPool::Take take)
 {
     if (cells.empty())
         return;
     std::vector<EffectPool::Animation> animations;
     for (std::size_t i = 0; i < cells.size(); ++i)
         animations.push_back((effect.get()->*take)());
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
-        EffectPool::play(animations[i], static_cast<float>(GridUtil::getPosX(cells[i])),
-                         static_cast<float>(GridUtil::getPosY(cells[i])), nullptr);
-    EffectPool::play(animations.back(), static_cast<float>(GridUtil::getPosX(cells.back())),
-                     static_cast<float>(GridUtil::getPosY(cells.back())),
-                     [pool = effect.get(), animations, giveBack, onEnd = forThisLevel(std::move(onEnd))] {
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+        const platform::Vec2 at = centreOf(cells[i]);
+        EffectPool::play(animations[i], at.x, at.y, nullptr);
+    }
+    const platform::Vec2 last = centreOf(cells.back());
+    EffectPool::play(animations.back(), last.x, last.y,
+                     [pool = effect.get(), animations, giveBack, onEnd = run_.guard(std::move(onEnd))] {
                          for (const EffectPool::Animation& animation : animations)
                              (pool->*giveBack)(animation);
                          onEnd();
                      });
 }
 
-void LevelViewer::playMatchLEffect(int cell)
+void BoardEffects::playMatchLEffect(int cell)
 {
     matchSingleEffect(cell, effect->getMatchL(), &EffectPool::recycleMatchL);
 }
 
-void LevelViewer::playMatchLxLEffect(int cell)
+void BoardEffects::playMatchLxLEffect(int cell)
 {
     matchSingleEffect(cell, effect->getMatchLxL(), &EffectPool::recycleMatchLxL);
 }
 
-void LevelViewer::playMouseEffect(int cell)
+void BoardEffects::playMouseEffect(int cell)
 {
     matchSingleEffect(cell, effect->getMouseEffect(), &EffectPool::recycleMouseEffect);
 }
 
-void LevelViewer::playColorClearEffects(const Cells& cells, std::function<void()> continuation)
+void BoardEffects::playColorClearEffects(const Cells& cells, std::function<void()> onEnd)
 {
-    matchMultiEffect(&EffectPool::recycleMatch5, std::move(continuation), cells, &EffectPool::getMatch5);
+    matchMultiEffect(&EffectPool::recycleMatch5, std::move(onEnd), cells, &EffectPool::getMatch5);
 }
 
-void LevelViewer::showParticle(const std::string& name, platform::Vec2 at)
+// ---- Particles ----
+
+void BoardEffects::showCombineChess(int cell)
 {
-    particle->showByName(*this, name, at.x, at.y);
+    particle->showCombineChess(boardLayer_, cell);
 }
 
-void LevelViewer::showLxLRemove(int cell)
+void BoardEffects::showLxLRemove(int cell)
 {
-    particle->showLxLRemove(*this, cell);
+    particle->showLxLRemove(boardLayer_, cell);
+}
+
+void BoardEffects::showParticle(const std::string& name, platform::Vec2 at)
+{
+    particle->showByName(boardLayer_, name, at.x, at.y);
 }
 
 // ---- Score numbers, rays and stars ----
 
-void LevelViewer::popScore(int score, double x, double y, PlayState::PopColor color)
+void BoardEffects::popScore(int score, double x, double y, PlayState::PopColor color)
 {
-    ScoreSprite::playAnimation(*scoreSpritePool, *this, ScoreBox, score, static_cast<float>(x), static_cast<float>(y),
-                               color);
+    ScoreSprite::playAnimation(*scoreSpritePool, boardLayer_, ScoreBox, score, static_cast<float>(x),
+                               static_cast<float>(y), color);
 }
 
-// A row or column special's own ray, in the frame of the piece it stood on.
-void LevelViewer::addColorLine(int cell, int direction)
+void BoardEffects::addColorLine(int cell, int direction)
 {
-    const Grid* grid = leveldata().at(cell);
+    const Grid* grid = board_.at(cell);
     std::optional<std::string_view> frame = grid ? removeLineFrame(grid->bubble) : std::nullopt;
     if (!frame)
         frame = REMOVELINE.front().frame;
-    play_->specials().addColorLine(cell, std::string(*frame), direction);
+    addColorLine(cell, std::string(*frame), direction);
 }
 
-void LevelViewer::addColorLine(int cell, const std::string& frame, int direction)
+void BoardEffects::addColorLine(int cell, const std::string& frame, int direction)
 {
     Helper::playEffect(SOUND_REMOVELINE, false, RAY_REPEAT_GUARD_MS);
     const GridModel& model = GridModel::instance();
     std::shared_ptr<RayAnimationX> ray = rayAnimationXPool->get();
     ray->set(direction, static_cast<float>(model.GridWidth * model.Column * 2), static_cast<float>(model.GridWidth * 0.8),
              RAY_GROWTH_TIME, frame, false);
-    ray->setPosition(static_cast<float>(GridUtil::getPosX(cell)), static_cast<float>(GridUtil::getPosY(cell)));
+    const platform::Vec2 at = centreOf(cell);
+    ray->setPosition(at.x, at.y);
     colorlineBatch->addChild(ray);
 }
 
-void LevelViewer::flyBonusStar(double fromX, double fromY, double toX, double toY, double time,
-                               std::function<void()> onLand)
+void BoardEffects::flyBonusStar(double fromX, double fromY, double toX, double toY, double time,
+                                std::function<void()> onLand)
 {
-    bounceStarPool->get()->fly(*this, platform::Vec2{static_cast<float>(fromX), static_cast<float>(fromY)},
+    bounceStarPool->get()->fly(boardLayer_, platform::Vec2{static_cast<float>(fromX), static_cast<float>(fromY)},
                                platform::Vec2{static_cast<float>(toX), static_cast<float>(toY)}, time,
-                               forThisLevel(std::move(onLand)));
+                               run_.guard(std::move(onLand)));
 }

@@ -1,4 +1,4 @@
-#include "script/level/play/BoardPlacement.h"
+#include "script/level/BoardPlacement.h"
 
 BoardPlacement::Position BoardPlacement::setChessboardToCenter(const Input& in)
 {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+// The one token of the level being played. Every level load and every leaving of the level ends
+// the run; a callback made for a run does nothing once that run has ended, even when it outlives
+// the token's owner.
+class LevelRun {
+public:
+    void end() { ++*serial_; }
+
+    template <class... Args>
+    std::function<void(Args...)> guard(std::function<void(Args...)> callback) const
+    {
+        return [serial = std::weak_ptr<const unsigned>(serial_), made = *serial_,
+                callback = std::move(callback)](Args... args) {
+            const auto now = serial.lock();
+            if (now && *now == made)
+                callback(args...);
+        };
+    }
+    std::function<void()> guard(std::function<void()> callback) const { return guard<>(std::move(callback)); }
+
+private:
+    std::shared_ptr<unsigned> serial_ = std::make_shared<unsigned>(0);
+};
