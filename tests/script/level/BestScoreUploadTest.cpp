@@ -58,8 +58,8 @@ protected:
 
     void win(LevelViewer& scene, int score)
     {
-        scene.updateScore(score - scene.features.hud.scoreBar().getScore());
-        scene.gameComplete();
+        scene.features.hud.updateScore(score - scene.features.hud.scoreBar().getScore());
+        scene.resolver->gameComplete();
         platform::Director::instance().runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 5);
     }
 

@@ -44,7 +44,7 @@ TEST_F(PreLevelBoosters, TheExtraMovesFlyOntoTheMoveLabelUnderTheShieldBeforeItC
     platform::Node* flying = scene.layoutObject("addFiveMovesFlyIcon");
     ASSERT_NE(flying, nullptr);
     EXPECT_NE(flying->getParent(), nullptr);
-    EXPECT_EQ(scene.moveTimes, 25);
+    EXPECT_EQ(scene.session.moveTimes, 25);
     EXPECT_EQ(scene.labelText("MoveTimesLabel"), "20");
     run(1.0);
     EXPECT_FALSE(ShieldLayer::isUp());
