@@ -109,7 +109,7 @@ private:
 
 bool touchOpen(LevelViewer& scene)
 {
-    return scene.canTouch && !scene.specialTouch && scene.state == GameState::GAMESTATE_GAMING;
+    return scene.session.canTouch && !scene.session.specialTouch && scene.session.state == GameState::GAMESTATE_GAMING;
 }
 
 void forgetPictures()
