@@ -3,7 +3,7 @@
 #include "script/level/LevelViewer.h"
 
 platform::Node& SceneTutorialHost::boardLayer() { return scene_; }
-int SceneTutorialHost::currentLevel() const { return scene_.level; }
+int SceneTutorialHost::currentLevel() const { return scene_.session.level; }
 
 void SceneTutorialHost::disableHint() { scene_.play_->hint().disableHint(); }
 void SceneTutorialHost::enableHint(bool isButtonHint) { scene_.play_->hint().enableHint(isButtonHint); }

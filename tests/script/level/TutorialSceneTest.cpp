@@ -77,10 +77,10 @@ protected:
     // Drags from one cell to the other and lets the board settle.
     bool swapped(LevelViewer& scene, int from, int to)
     {
-        const int moves = scene.moveTimes;
+        const int moves = scene.session.moveTimes;
         drag(from, to);
         run(0.1);
-        const bool moved = !scene.canTouch || scene.moveTimes != moves;
+        const bool moved = !scene.session.canTouch || scene.session.moveTimes != moves;
         runUntilPlayable();
         return moved;
     }
@@ -105,20 +105,20 @@ TEST_F(TutorialScene, TheFirstLevelTeachesOneSwapUnderTheMaskThenPlayGoesOn)
     EXPECT_EQ(hand->getParent(), LevelViewer::UILayer.get());
     const platform::NodePtr dialog = ObjectCreator::instance().getObjectByName("TutortialDialog");
     EXPECT_EQ(dialog->getParent(), LevelViewer::UILayer.get());
-    EXPECT_TRUE(scene.isHintDisable);
+    EXPECT_TRUE(scene.session.isHintDisable);
 
     // Only the taught swap is accepted: not another swap that lines up three, not the taught cell
     // with another neighbour.
     EXPECT_FALSE(swapped(scene, 11, 20));
     EXPECT_FALSE(swapped(scene, 12, 13));
-    EXPECT_EQ(scene.moveTimes, 20);
+    EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_TRUE(swapped(scene, 21, 12));
-    EXPECT_EQ(scene.moveTimes, 19);
+    EXPECT_EQ(scene.session.moveTimes, 19);
     EXPECT_FALSE(mask().isVisible());
     EXPECT_EQ(mask().holeCount(), 0u);
     EXPECT_EQ(hand->getParent(), nullptr);
     EXPECT_EQ(dialog->getParent(), nullptr);
-    EXPECT_FALSE(scene.isHintDisable);
+    EXPECT_FALSE(scene.session.isHintDisable);
     EXPECT_EQ(DataHelper::getLastCompleteTutorial(), "FirstSwap");
     EXPECT_EQ(TutorialEngine::getInstance().tutorialName(), "Later");
 
