@@ -88,10 +88,10 @@ protected:
 
     bool swapped(LevelViewer& scene, int from, int to)
     {
-        const int moves = scene.moveTimes;
+        const int moves = scene.session.moveTimes;
         drag(from, to);
         run(0.1);
-        const bool moved = !scene.canTouch || scene.moveTimes != moves;
+        const bool moved = !scene.session.canTouch || scene.session.moveTimes != moves;
         runUntilPlayable();
         return moved;
     }
@@ -121,20 +121,20 @@ TEST_F(ShippedTutorial, ANewPlayersFirstLevelAcceptsOnlyTheTaughtSwapThenPlayGoe
     EXPECT_TRUE(onScreen("TutorialHand"));
     EXPECT_TRUE(onScreen("TutortialDialog"));
     EXPECT_FALSE(named("TutorialOKButton")->isVisible()) << "the swap itself goes on, not a button";
-    const int moves = scene.moveTimes;
+    const int moves = scene.session.moveTimes;
 
     // The hand points the red piece up into the gap between the reds; nothing else moves.
     EXPECT_FALSE(swapped(scene, 50, 51));
     EXPECT_FALSE(swapped(scene, 40, 49));
-    EXPECT_EQ(scene.moveTimes, moves);
+    EXPECT_EQ(scene.session.moveTimes, moves);
     EXPECT_TRUE(swapped(scene, 59, 50));
-    EXPECT_EQ(scene.moveTimes, moves - 1);
+    EXPECT_EQ(scene.session.moveTimes, moves - 1);
     EXPECT_GT(scene.features.hud.scoreBar().getScore(), 0) << "the taught swap lines up three";
 
     EXPECT_FALSE(mask().isVisible());
     EXPECT_FALSE(onScreen("TutorialHand"));
     EXPECT_FALSE(onScreen("TutortialDialog"));
-    EXPECT_FALSE(scene.isHintDisable);
+    EXPECT_FALSE(scene.session.isHintDisable);
     EXPECT_EQ(DataHelper::getLastCompleteTutorial(), "FirstSwap");
     EXPECT_FALSE(engine().isStarted());
     for (int cell = 1; cell <= scene.leveldata().cellCount(); ++cell)
@@ -199,7 +199,7 @@ TEST_P(ShippedBoosterLesson, TheButtonThenTheCellThenPlayGoesOn)
     if (engine().tutorialName() && engine().isStarted())
         return;  // the level's next lesson has begun at once
     EXPECT_FALSE(mask().isVisible());
-    EXPECT_FALSE(scene.isHintDisable);
+    EXPECT_FALSE(scene.session.isHintDisable);
     EXPECT_TRUE(scene.leveldata().at(cell[0])->canSwap) << "play goes on";
 }
 
@@ -236,7 +236,7 @@ TEST_F(ShippedTutorial, EveryExplainedLessonStartsAtItsLevelAndItsOKButtonFreesT
             EXPECT_TRUE(cell > kColumns && cell <= scene.leveldata().cellCount()) << "cell " << cell << " is not on the board";
         EXPECT_TRUE(onScreen("TutortialDialog"));
         shot("lesson-" + lesson);
-        EXPECT_TRUE(scene.isHintDisable);
+        EXPECT_TRUE(scene.session.isHintDisable);
         for (int cell = 1; cell <= scene.leveldata().cellCount(); ++cell)
             ASSERT_FALSE(scene.leveldata().at(cell)->canSwap) << "cell " << cell;
 
@@ -245,7 +245,7 @@ TEST_F(ShippedTutorial, EveryExplainedLessonStartsAtItsLevelAndItsOKButtonFreesT
         if (engine().tutorialName() && engine().isStarted())
             continue;  // the level's next lesson has begun at once
         EXPECT_FALSE(mask().isVisible());
-        EXPECT_FALSE(scene.isHintDisable);
+        EXPECT_FALSE(scene.session.isHintDisable);
         EXPECT_FALSE(onScreen("TutortialDialog"));
     }
 }
