@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the shipped level pairs. Board: 9 columns x 10 rows, row 1 the hidden spawn row."""
+"""Writes the shipped level pairs. Board: 9 columns x 10 rows, row 1 the hidden spawn row.
+Moves and star scores come from balance.json where it names the level (tune.py writes it)."""
 import json, os, sys
 
 COLS, ROWS = 9, 10
-OUT = sys.argv[1]
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 TOP = "S S S S S S S S S"
 PLAIN = ". . . . . . . . ."
@@ -79,6 +80,8 @@ def level_rows(level):
     return out
 
 def stars(level):
+    if "stars" in level:
+        return level["stars"]
     moves = level["moves"]
     # One star stays within reach of a plain three-match on every move.
     weight = 1 + len(level["targets"]) * 0.1
@@ -89,7 +92,7 @@ def coins(n):
     step = n // 10
     return [20 + 5 * step, 30 + 5 * step, 45 + 5 * step]
 
-def write(level):
+def write(level, out):
     n = level["n"]
     data = {"level": level_rows(level), "bubbletypes": level["colours"], "moves": level["moves"],
             "chessbordmovetype": 1 if n % 2 else 2}
@@ -99,17 +102,31 @@ def write(level):
         if len(t) > 2:
             entry["type"] = t[2]
         target["drop%d" % slot] = entry
-    with open(os.path.join(OUT, "leveldata_%03d.json" % n), "w") as fh:
+    with open(os.path.join(out, "leveldata_%03d.json" % n), "w") as fh:
         fh.write("{\n")
         fh.write('  "bubbletypes": %d,\n  "moves": %d,\n  "chessbordmovetype": %d,\n' %
                  (data["bubbletypes"], data["moves"], data["chessbordmovetype"]))
         fh.write('  "level": [\n')
         fh.write(",\n".join("    " + json.dumps(r) for r in data["level"]))
         fh.write("\n  ]\n}\n")
-    with open(os.path.join(OUT, "leveltarget_%03d.json" % n), "w") as fh:
+    with open(os.path.join(out, "leveltarget_%03d.json" % n), "w") as fh:
         fh.write(json.dumps(target, indent=2) + "\n")
 
-exec(open(os.path.join(os.path.dirname(__file__), "levels.py")).read())
-for level in LEVELS:
-    write(level)
-print(len(LEVELS), "levels")
+def load_levels(balanced=True):
+    """The levels of levels.py, with the tuned moves and stars applied."""
+    scope = dict(globals())
+    exec(open(os.path.join(HERE, "levels.py")).read(), scope)
+    levels = scope["LEVELS"]
+    path = os.path.join(HERE, "balance.json")
+    if balanced and os.path.exists(path):
+        tuned = json.load(open(path))
+        for level in levels:
+            level.update(tuned.get(str(level["n"]), {}))
+    return levels
+
+
+if __name__ == "__main__":
+    levels = load_levels()
+    for level in levels:
+        write(level, sys.argv[1])
+    print(len(levels), "levels")

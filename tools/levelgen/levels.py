@@ -35,8 +35,8 @@ def add(colours, moves, targets, board_map, keep=5, **extra):
 # ---- First steps: plain boards and shapes ----
 # Digits are pieces of a fixed colour (1 red .. 6 orange): the first level holds the swap the
 # tutorial teaches, the blue piece of row 6 down into the red one, lining up three reds.
-add(4, 30, [(RED, 12)], plain(r6c4="1", r6c5="4", r6c6="1", r7c5="1"))
-add(4, 28, [(BLUE, 15), (GREEN, 15)], plain())
+add(5, 30, [(RED, 22)], plain(r6c4="1", r6c5="4", r6c6="1", r7c5="1"))
+add(5, 28, [(BLUE, 18), (GREEN, 18)], plain())
 add(5, 28, [(YELLOW, 18)], board(
     "x . . . . . . . x",
     ". . . . . . . . .",
@@ -58,9 +58,9 @@ m = board(
     ". i i . . . i i .",
     ". i . . . . . i .",
     ". . . . . . . . .")
-add(5, 26, [(ICE, layers(m, "i", "I"))], m)
+add(5, 26, [(ICE, layers(m, "i", "I") - 3)], m)
 # ---- Specials already on the board ----
-add(5, 24, [(STREAK, 3), (PURPLE, 15)], plain(r5c2="h", r5c8="v", r8c5="h"))
+add(5, 24, [(STREAK, 3), (PURPLE, 25)], plain(r5c2="h", r5c8="v", r8c5="h"))
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -71,11 +71,11 @@ m = board(
     ". . i I I I i . .",
     ". . . . . . . . .",
     ". . . . . . . . .")
-add(5, 28, [(ICE, layers(m, "i", "I"))], m)
+add(5, 28, [(ICE, layers(m, "i", "I") - 10)], m)
 add(5, 25, [(AREA, 2), (GREEN, 20)], plain(r6c3="a", r6c7="a"))
 # ---- Locks ----
 m = plain(r6c4="l", r6c5="l", r6c6="l", r8c2="l", r8c8="l", r10c1="l", r10c9="l")
-add(5, 26, [(LOCK, count(m, "l"))], m)
+add(5, 26, [(LOCK, count(m, "l") - 2)], m)
 # ---- Grass ----
 m = board(
     ". . . . . . . . .",
@@ -87,7 +87,7 @@ m = board(
     "g . . . . . . . g",
     "g g . . . . . g g",
     "g g g . . . g g g")
-add(5, 28, [(GRASS, count(m, "gG"))], m)
+add(5, 28, [(GRASS, count(m, "gG") - 3)], m)
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -98,7 +98,7 @@ m = board(
     ". . . g g g . . .",
     ". . g G G G g . .",
     ". g G G G G G g .")
-add(5, 32, [(GRASS, count(m, "gG"))], m)
+add(5, 32, [(GRASS, count(m, "gG") - 4)], m)
 # ---- Walls ----
 add(5, 26, [(PURPLE, 18), (RED, 18)], board(
     ". . . . . . . . .",
@@ -125,7 +125,7 @@ add(5, 28, [(BLUE, 20)], board(top="S S S S x S S S S", *[
 m = plain(r6c3="b", r6c7="b", r7c5="b", r8c2="b", r8c8="b", r9c5="b")
 add(5, 26, [(YELLOW, 20)], m)
 # ---- Drop targets and exit holes ----
-add(5, 30, [(NUT, 2, "drop")], board(
+add(5, 30, [(NUT, 1, "drop")], board(
     ". . . . . . . . .",
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -146,7 +146,7 @@ m = board(
     ". . . . . . . . .",
     ". . . c c c . . .",
     ". . c c c c c . .")
-add(5, 28, [(CHOC, count(m, "c"))], m)
+add(5, 28, [(CHOC, count(m, "c") - 3)], m)
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -157,7 +157,7 @@ m = board(
     ". . . . . . . . .",
     ". . . c . c . . .",
     ". . c . M . c . .")
-add(5, 30, [(CHOC, count(m, "c") - 1)], m)
+add(5, 30, [(CHOC, count(m, "c") - 2)], m)
 # ---- Bomb countdown ----
 add(5, 25, [(GREEN, 20)], plain(r9c3="B", r9c7="B"), bomb=30)
 # ---- Random change ----
@@ -204,7 +204,7 @@ m = board(
     ". . l i i i l . .",
     ". . . . . . . . .",
     "x . . . . . . . x")
-add(5, 28, [(ICE, layers(m, "i", "I")), (LOCK, count(m, "l"))], m)
+add(5, 28, [(ICE, layers(m, "i", "I") - 3), (LOCK, count(m, "l") - 1)], m)
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -227,7 +227,7 @@ m = board(
     ". . c c . c c . .",
     ". c c i i i c c .",
     "c c M i i i M c c")
-add(5, 38, [(CHOC, count(m, "c") - 3), (ICE, layers(m, "i", "I"))], m)
+add(5, 38, [(CHOC, count(m, "c") - 7), (ICE, layers(m, "i", "I"))], m)
 add(5, 26, [(RED, 20), (BLUE, 20)], plain(r6c2="b", r6c8="b", r8c4="B", r8c6="B", r10c5="b"), bomb=24)
 m = board(
     ". . . . x . . . .",
@@ -351,7 +351,7 @@ m = board(
     ". . . . . . . . .",
     "x . . . . . . . x",
     "x x . . . . . x x")
-add(5, 34, [(ICE, layers(m, "i", "I")), (LOCK, count(m, "l"))], m)
+add(5, 34, [(ICE, layers(m, "i", "I") - 8), (LOCK, count(m, "l"))], m)
 add(5, 30, [(GREEN, 25), (STREAK, 2)], plain(r10c2="m", r10c8="m", r6c5="v"))
 add(6, 30, [(AREA, 3)], plain(r5c2="a", r5c8="a", r8c5="a", r10c5="o"))
 m = board(
@@ -362,9 +362,9 @@ m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
     ". . c . . . c . .",
-    ". c c c . c c c .",
-    "e c M c e c M c e")
-add(5, 40, [(NUT, 1, "drop"), (CHOC, count(m, "c") - 4)], m)
+    ". c c . . . c c .",
+    "e c M e e e M c e")
+add(5, 40, [(CHOC, count(m, "c") - 4)], m)
 m = board(
     "x . . . . . . . x",
     ". . . . . . . . .",
@@ -419,7 +419,7 @@ m = board(
     "c c . . . . . c c",
     "c c c . . . c c c",
     "M c c c . c c c M")
-add(5, 42, [(CHOC, count(m, "c") - 5), (LOCK, count(m, "l"))], m)
+add(5, 42, [(CHOC, count(m, "c") - 10), (LOCK, count(m, "l"))], m)
 m = board(
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -477,7 +477,7 @@ m = board(
     ". c c . . . c c .",
     ". c i i i i i c .",
     "e M c e e e c M e")
-add(5, 44, [(NUT, 1, "drop"), (CHOC, count(m, "c") - 3), (ICE, layers(m, "i", "I") - 1)], m)
+add(5, 44, [(NUT, 1, "drop"), (CHOC, count(m, "c") - 6), (ICE, layers(m, "i", "I") - 3)], m)
 m = board(
     "x . . . . . . . x",
     ". . . . . . . . .",
@@ -499,7 +499,7 @@ m = board(
     ". . ._ . . . ._ . .",
     ". . k . . . k . .",
     "e e e e e e e e e")
-add(5, 48, [(GINGER, 2), (CHERRY, 1, "drop"), (STREAK, 1), (GREEN, 12)], m, keep=7)
+add(5, 48, [(GINGER, 1), (CHERRY, 1, "drop"), (STREAK, 1), (GREEN, 12)], m, keep=7)
 
 # Keep the tuning's level count: the first 55 and the closing five.
 LEVELS = L[:55] + L[60:]

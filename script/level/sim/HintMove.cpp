@@ -3,6 +3,7 @@
 #include "script/board/Board.h"
 #include "script/board/GridUtil.h"
 #include "script/board/MatchAlgorithm.h"
+#include "script/board/RuleConstants.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,18 +17,31 @@ bool neighbours(int a, int b, const Board& board)
     return rows + cols == 1;
 }
 
-// Whether moving the piece at `from` onto `to` lines up every hinted cell.
-bool linesUp(int from, int to, const MatchAlgorithm::Cells& hinted, const Board& board)
+// A cell a finger can drag from or onto.
+bool takesFinger(const Grid* cell)
+{
+    return cell && !cell->isEmpty && cell->bubble > 0 && !cell->nodata && cell->canSwap && !cell->hasLock
+        && !cell->isGrass && !cell->isChocolate && !cell->isChocolateMaker && cell->bubble != CHESSID_MOUSE;
+}
+
+// Whether the hinted cells, with `from` standing for `at` after the swap, all hold one colour
+// and a match forms at `at`. The found match may take other cells first (an L before the
+// hinted row), so the hint is checked by colour, not by the match's cells.
+bool linesUp(const Board& moved, int at, int from, const MatchAlgorithm::Cells& hinted)
+{
+    const int colour = moved.at(at)->bubble;
+    const bool sameColour = std::all_of(hinted.begin(), hinted.end(), [&](int cell) {
+        return moved.at(cell == from ? at : cell)->bubble == colour;
+    });
+    return sameColour && MatchAlgorithm::findByIndex(at, moved).has_value();
+}
+
+// The hinted piece moves onto `to`, or the piece at `to` moves into the hinted cell `from`.
+bool swapLinesUp(int from, int to, const MatchAlgorithm::Cells& hinted, const Board& board)
 {
     Board moved = board;
     std::swap(moved.at(from)->bubble, moved.at(to)->bubble);
-    std::optional<MatchResult> match = MatchAlgorithm::findByIndex(to, moved);
-    if (!match)
-        return false;
-    return std::all_of(hinted.begin(), hinted.end(), [&](int cell) {
-        const int at = cell == from ? to : cell;
-        return std::find(match->chess.begin(), match->chess.end(), at) != match->chess.end();
-    });
+    return linesUp(moved, to, from, hinted) || linesUp(moved, from, from, hinted);
 }
 
 } // namespace
@@ -39,10 +53,10 @@ std::optional<std::pair<int, int>> HintMove::find(const Board& board)
         return std::pair{hinted[0], hinted[1]};
     for (int from : hinted) {
         for (int to : {from - board.columns(), from + board.columns(), from - 1, from + 1}) {
-            if (!board.at(to) || !neighbours(from, to, board) || GridUtil::isHasBarrier(from, to, board)
+            if (!takesFinger(board.at(from)) || !takesFinger(board.at(to)) || !neighbours(from, to, board) || GridUtil::isHasBarrier(from, to, board)
                 || std::find(hinted.begin(), hinted.end(), to) != hinted.end())
                 continue;
-            if (linesUp(from, to, hinted, board))
+            if (swapLinesUp(from, to, hinted, board))
                 return std::pair{from, to};
         }
     }

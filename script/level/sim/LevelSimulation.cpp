@@ -18,6 +18,8 @@
 #include "script/shell/DataHelper.h"
 #include "script/shell/GameConfig.h"
 
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -27,6 +29,11 @@ int boardCellCount()
 {
     GameConfig& config = GameConfig::instance();
     return config.getInt("GridColumn") * config.getInt("GridRow");
+}
+
+double hundredths(double seconds)
+{
+    return std::round(seconds * 100) / 100;
 }
 
 } // namespace
@@ -74,22 +81,43 @@ void LevelSimulation::run()
     // A level can already be over once it has started (no move even after shuffling).
     if (LevelTouches::hasEnded(scene()))
         return;
-    if (script_.hintPlayer) {
-        for (int turn = 1; turn <= script_.maxTurns; ++turn) {
-            const auto move = HintMove::find(scene().leveldata());
-            if (!move || !playTurn(turn, move->first, move->second))
-                return;
-        }
-        return;
+    if (script_.hintPlayer)
+        playHints();
+    else
+        playScript();
+}
+
+// A hint player that cannot go on while the level still plays is a fault of the level or the
+// hint, never a finished script.
+void LevelSimulation::playHints()
+{
+    for (int turn = 1; turn <= script_.maxTurns; ++turn) {
+        const auto move = HintMove::find(scene().leveldata());
+        if (!move)
+            throw SimulationError("the hint shows no move after turn " + std::to_string(turn - 1)
+                                      + " while the level still plays",
+                                  SimulationError::kSceneFailed);
+        const TurnEnd end = playTurn(turn, move->first, move->second);
+        if (end == TurnEnd::LevelOver)
+            return;
+        if (end == TurnEnd::Refused)
+            throw SimulationError("the level refused the hint's swap of cells " + std::to_string(move->first)
+                                      + " and " + std::to_string(move->second) + " on turn "
+                                      + std::to_string(turn),
+                                  SimulationError::kSceneFailed);
     }
+}
+
+void LevelSimulation::playScript()
+{
     int turn = 0;
     for (const SimulationScript::Move& move : script_.swaps) {
         ++turn;
-        const bool goesOn = std::holds_alternative<SimulationScript::Swap>(move)
-                              ? playTurn(turn, std::get<SimulationScript::Swap>(move).first,
-                                         std::get<SimulationScript::Swap>(move).second)
-                              : playBooster(turn, std::get<SimulationScript::BoosterUse>(move));
-        if (!goesOn)
+        const TurnEnd end = std::holds_alternative<SimulationScript::Swap>(move)
+                                ? playTurn(turn, std::get<SimulationScript::Swap>(move).first,
+                                           std::get<SimulationScript::Swap>(move).second)
+                                : playBooster(turn, std::get<SimulationScript::BoosterUse>(move));
+        if (end == TurnEnd::LevelOver)
             return;
     }
 }
@@ -136,34 +164,51 @@ void LevelSimulation::start()
     settle("the level start");
 }
 
-bool LevelSimulation::playTurn(int turn, int first, int second)
+LevelSimulation::TurnEnd LevelSimulation::playTurn(int turn, int first, int second)
 {
     LevelViewer& level = scene();
     const int movesBefore = level.session.moveTimes;
     LevelTouches::swap(level, first, second);
     settle(("swap " + std::to_string(turn)).c_str());
     // A swap that was taken spends a move before anything else happens.
-    printLine(turn, level.session.moveTimes == movesBefore && !LevelTouches::hasEnded(level));
-    return !LevelTouches::hasEnded(level);
+    return endOf(turn, level.session.moveTimes == movesBefore);
 }
 
 // A booster that is locked, that none is owned of or that the cell refuses keeps its count,
 // which makes the line refused.
-bool LevelSimulation::playBooster(int turn, const SimulationScript::BoosterUse& use)
+LevelSimulation::TurnEnd LevelSimulation::playBooster(int turn, const SimulationScript::BoosterUse& use)
 {
     LevelViewer& level = scene();
     const int before = DataHelper::getChartboosterCount(use.name);
     LevelTouches::useBooster(level, use.name, use.cell);
     settle(("booster " + std::to_string(turn)).c_str());
-    printLine(turn, DataHelper::getChartboosterCount(use.name) == before && !LevelTouches::hasEnded(level));
-    return !LevelTouches::hasEnded(level);
+    return endOf(turn, DataHelper::getChartboosterCount(use.name) == before);
+}
+
+LevelSimulation::TurnEnd LevelSimulation::endOf(int turn, bool unchanged)
+{
+    const bool over = LevelTouches::hasEnded(scene());
+    printLine(turn, unchanged && !over);
+    if (over)
+        return TurnEnd::LevelOver;
+    return unchanged ? TurnEnd::Refused : TurnEnd::GoesOn;
 }
 
 void LevelSimulation::settle(const char* after)
 {
     LevelViewer& level = scene();
-    const bool settled = platform::Director::instance().runUntil(
-        [this, &level] { return LevelTouches::isSettled(level) || stage_.callbackError(); }, kSettleLimit);
+    platform::Director& director = platform::Director::instance();
+    const double start = director.now();
+    std::optional<double> bonusStart;
+    const bool settled = director.runUntil(
+        [this, &level, &director, &bonusStart] {
+            if (!bonusStart && level.session.isBonusPhase())
+                bonusStart = director.now();
+            return LevelTouches::isSettled(level) || stage_.callbackError();
+        },
+        kSettleLimit);
+    settleSeconds_ = director.now() - start;
+    bonusSeconds_ = bonusStart ? director.now() - *bonusStart : 0;
     if (stage_.callbackError())
         throw SimulationError("the level scene failed after " + std::string(after) + ": " + *stage_.callbackError(),
                               SimulationError::kSceneFailed);
@@ -175,7 +220,10 @@ void LevelSimulation::settle(const char* after)
 
 void LevelSimulation::printLine(int turn, bool refused)
 {
-    out_ << TurnReport::make(scene(), turn, refused).dump() << "\n";
+    nlohmann::ordered_json line = TurnReport::make(scene(), turn, refused);
+    line["seconds"] = hundredths(settleSeconds_);
+    line["bonusSeconds"] = hundredths(bonusSeconds_);
+    out_ << line.dump() << "\n";
 }
 
 LevelViewer& LevelSimulation::scene() const

@@ -33,9 +33,14 @@ private:
     LevelLoader::Reader levelReader() const;
     void checkLevel() const;
     void start();
-    // One swap played with touches; false once the level has ended.
-    bool playTurn(int turn, int first, int second);
-    bool playBooster(int turn, const SimulationScript::BoosterUse& use);
+    enum class TurnEnd { GoesOn, Refused, LevelOver };
+
+    void playHints();
+    void playScript();
+    // One swap played with touches.
+    TurnEnd playTurn(int turn, int first, int second);
+    TurnEnd playBooster(int turn, const SimulationScript::BoosterUse& use);
+    TurnEnd endOf(int turn, bool refused);
     void settle(const char* after);
     void printLine(int turn, bool refused);
     LevelViewer& scene() const;
@@ -43,4 +48,7 @@ private:
     const SimulationScript& script_;
     const SimulationStage& stage_;
     std::ostream& out_;
+    // Simulated time the last settling took, and the part of it spent in the bonus phase.
+    double settleSeconds_ = 0;
+    double bonusSeconds_ = 0;
 };

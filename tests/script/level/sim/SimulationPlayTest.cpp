@@ -81,6 +81,10 @@ TEST_F(SimulationPlay, AWinEndsTheScriptAndLaterSwapsAreIgnored)
     EXPECT_EQ(result.lines[1]["state"], "won");
     EXPECT_TRUE(result.lines[1]["reason"].is_null());
     EXPECT_EQ(result.lines[1]["targets"], nlohmann::json::parse(R"([{"id": 1001, "left": 0}])"));
+    // The moves left turn into the bonus phase, which the line times.
+    EXPECT_EQ(result.lines[0]["bonusSeconds"], 0.0);
+    EXPECT_GT(result.lines[1]["bonusSeconds"].get<double>(), 0.0);
+    EXPECT_GE(result.lines[1]["seconds"].get<double>(), result.lines[1]["bonusSeconds"].get<double>());
 }
 
 TEST_F(SimulationPlay, RunningOutOfMovesLosesWhenTheOfferIsDeclined)
