@@ -64,7 +64,7 @@ TEST_F(RankStrip, LoggedOutItShowsTheVirtualPlayersWithCupsAndMeLast) {
     EXPECT_EQ(entries[3]->scoreLabel()->getString(), "0");
     EXPECT_FALSE(hasVirtualFrame(*entries[3]));
     EXPECT_FALSE(entries[3]->icon()->picture()->isVisible());
-    EXPECT_EQ(entries[0]->scoreLabel()->getString(), "4100");
+    EXPECT_EQ(entries[0]->scoreLabel()->getString(), std::to_string(shippedStarScore(1, 2)));
     // Each entry stands 20 design units right of the one before.
     EXPECT_NEAR(entries[1]->getPositionX() - entries[0]->getPositionX(),
                 entries[0]->getContentSize().width + 20 * scale(), 0.01);
@@ -92,10 +92,12 @@ TEST_F(RankStrip, ItSlidesFromItsHeightToItsRestingPlaceOnTheDialog) {
 
 TEST_F(RankStrip, FriendsOnTheLevelFillTheFirstTenPlacesAndTheScrollEndsAtTheTenth) {
     logIn();
-    DataHelper::setLevelScore(2, 4500);
+    // Everyone on the server is above the virtual players.
+    const long long top = shippedStarScore(2, 2) + 1000;
+    DataHelper::setLevelScore(2, top);
     nlohmann::json entries = nlohmann::json::array();
     const char* names[] = {"Bartholomewxy Smith", "Maximilianus Q", "Ann", "Bo", "Cy", "Di", "Ed", "Flo"};
-    for (int i = 0; i < 8; ++i) entries.push_back({{"sid", "f" + std::to_string(i)}, {"name", names[i]}, {"score", 4400 - i * 100}});
+    for (int i = 0; i < 8; ++i) entries.push_back({{"sid", "f" + std::to_string(i)}, {"name", names[i]}, {"score", top - 100 - i * 100}});
     entries.push_back({{"sid", "me"}, {"name", "Me on the server"}, {"score", 99999}});
     server.answer(TestServer::RANK, Reply::text(nlohmann::json{{"level", 2}, {"rank", entries}}.dump()));
     rank->show(dialog, 2);

@@ -44,9 +44,9 @@ TEST_F(RankRows, LoggedOutANewLevelShowsTheVirtualPlayersByTheirStarsAndMeLast) 
     table.insertVirtualPlayer(1);
     const auto rows = sorted(table, 1);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].second, 4100);
-    EXPECT_EQ(rows[1].second, 2600);
-    EXPECT_EQ(rows[2].second, 1300);
+    EXPECT_EQ(rows[0].second, shippedStarScore(1, 2));
+    EXPECT_EQ(rows[1].second, shippedStarScore(1, 1));
+    EXPECT_EQ(rows[2].second, shippedStarScore(1, 0));
     EXPECT_EQ(rows[3], (std::pair<std::string, long long>{"Me", 0}));
     // The first drawn player has the one-star score, the third the three-star one.
     const auto chosen = UserDefault::getKeyValue("virtual_player1");
@@ -58,12 +58,13 @@ TEST_F(RankRows, LoggedOutANewLevelShowsTheVirtualPlayersByTheirStarsAndMeLast) 
 }
 
 TEST_F(RankRows, TheBestScoreBetweenTwoAndThreeStarsComesSecond) {
-    DataHelper::setLevelScore(7, 3000);
+    const long long best = (shippedStarScore(7, 1) + shippedStarScore(7, 2)) / 2;
+    DataHelper::setLevelScore(7, best);
     RankTable table(players);
     table.insertVirtualPlayer(7);
     const auto rows = sorted(table, 7);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1], (std::pair<std::string, long long>{"Me", 3000}));
+    EXPECT_EQ(rows[1], (std::pair<std::string, long long>{"Me", best}));
 }
 
 TEST_F(RankRows, ALevelKeepsTheVirtualPlayersDrawnAtItsFirstShow) {
@@ -104,7 +105,8 @@ TEST_F(RankRows, FriendsOfTheShownLevelJoinOnceAndThePlayerStaysMe) {
     table.insertVirtualPlayer(2);
     sorted(table, 2);
     nlohmann::json friends = nlohmann::json::array();
-    for (int i = 1; i <= 8; ++i) friends.push_back({{"sid", "f" + std::to_string(i)}, {"name", "F" + std::to_string(i)}, {"score", i * 500}});
+    const long long top = shippedStarScore(2, 2);
+    for (int i = 1; i <= 8; ++i) friends.push_back({{"sid", "f" + std::to_string(i)}, {"name", "F" + std::to_string(i)}, {"score", top - (9 - i) * 100}});
     friends.push_back({{"sid", "me"}, {"name", "Server's me"}, {"score", 99999}});
     friends.push_back({{"sid", "f1"}, {"name", "F1 again"}, {"score", 1}});
     EXPECT_TRUE(table.addRankAnswer(rankAnswer(2, friends), 2));
@@ -112,8 +114,8 @@ TEST_F(RankRows, FriendsOfTheShownLevelJoinOnceAndThePlayerStaysMe) {
     ASSERT_EQ(rows.size(), 12u);  // 3 virtual + Me + 8 friends
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.first == "Me"; }), 1);
     EXPECT_TRUE(std::find(rows.begin(), rows.end(), std::pair<std::string, long long>{"Me", 2000}) != rows.end());
-    EXPECT_EQ(rows[0].second, 4100);
-    EXPECT_EQ(rows[1], (std::pair<std::string, long long>{"F8", 4000}));
+    EXPECT_EQ(rows[0].second, top);
+    EXPECT_EQ(rows[1], (std::pair<std::string, long long>{"F8", top - 100}));
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; }));
 }
 

@@ -9,6 +9,7 @@
 #include "script/meta/ConnectingNode.h"
 #include "script/meta/LogoutDialog.h"
 #include "script/online/ServerUrl.h"
+#include "script/shell/DataHelper.h"
 #include "social/RankDialog.h"
 #include "social/SocialAndroid.h"
 #include "social/SocialCallback.h"
@@ -30,6 +31,12 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// A shipped level's score for one, two or three stars (star 0, 1, 2): the virtual players follow the level files.
+inline long long shippedStarScore(int level, int star)
+{
+    return DataHelper::getLevelTarget(level).at("starscore").at(star).get<long long>();
+}
 
 // The social layer in the services' test context, over the built game data, with a local server
 // for the app server and the desktop's test answers written by the test. The network is on.

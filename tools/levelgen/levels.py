@@ -35,7 +35,7 @@ def add(colours, moves, targets, board_map, keep=5, **extra):
 # ---- First steps: plain boards and shapes ----
 # Digits are pieces of a fixed colour (1 red .. 6 orange): the first level holds the swap the
 # tutorial teaches, the blue piece of row 6 down into the red one, lining up three reds.
-add(5, 30, [(RED, 22)], plain(r6c4="1", r6c5="4", r6c6="1", r7c5="1"))
+add(5, 30, [(RED, 26)], plain(r6c4="1", r6c5="4", r6c6="1", r7c5="1"))
 add(5, 28, [(BLUE, 18), (GREEN, 18)], plain())
 add(5, 28, [(YELLOW, 18)], board(
     "x . . . . . . . x",
