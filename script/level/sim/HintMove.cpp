@@ -20,7 +20,7 @@ bool neighbours(int a, int b, const Board& board)
 // A cell a finger can drag from or onto.
 bool takesFinger(const Grid* cell)
 {
-    return cell && !cell->isEmpty && cell->bubble > 0 && !cell->nodata && cell->canSwap && !cell->hasLock
+    return cell && !cell->isEmpty && cell->bubble > 0 && !cell->nodata && !cell->hasLock
         && !cell->isGrass && !cell->isChocolate && !cell->isChocolateMaker && cell->bubble != CHESSID_MOUSE;
 }
 
