@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CommonPlacement.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Director.h"
 #include "script/level/LevelViewer.h"
 #include "script/level/sim/TurnReport.h"
@@ -55,14 +55,14 @@ std::string GameProbe::sceneName()
 
 platform::NodePtr GameProbe::visibleObject(const std::string& name)
 {
-    platform::NodePtr node = ObjectCreator::instance().getObjectByName(name);
+    platform::NodePtr node = NamedObjects::instance().getObjectByName(name);
     return node && Common::inherientVisible(*node) ? node : nullptr;
 }
 
 std::vector<std::string> GameProbe::touchableNames()
 {
     std::vector<std::string> names;
-    for (const auto& [name, weak] : ObjectCreator::instance().getNamedPool()) {
+    for (const auto& [name, weak] : NamedObjects::instance().getNamedPool()) {
         const platform::NodePtr node = weak.lock();
         const auto* button = dynamic_cast<const Button*>(node.get());
         if (button && button->isEnable() && button->getRegisteredPriority() && Common::inherientVisible(*button))

@@ -7,7 +7,7 @@
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Actions.h"
 #include "platform/services/FileUtils.h"
 #include "platform/services/Json.h"
@@ -182,7 +182,7 @@ platform::ActionPtr ActionOperator::playActionByName(platform::Node& node, const
 
 void ActionOperator::playAction(const ActionPlayCommand& command)
 {
-    platform::NodePtr node = ObjectCreator::instance().getObjectById(command.id);
+    platform::NodePtr node = NamedObjects::instance().getObjectById(command.id);
     if (!node)
         throw std::runtime_error("no layout node of id " + command.id.dump());
     directPlayAction(*node, command);
@@ -198,7 +198,7 @@ void ActionOperator::stopActionByName(platform::Node& node, const std::string& n
 
 void ActionOperator::stopAction(const ActionPlayCommand& command)
 {
-    if (platform::NodePtr node = ObjectCreator::instance().getObjectById(command.id))
+    if (platform::NodePtr node = NamedObjects::instance().getObjectById(command.id))
         node->stopAllActions();
 }
 

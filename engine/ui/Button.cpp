@@ -10,7 +10,7 @@
 #include "engine/XLog.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Director.h"
 
 namespace {
@@ -107,7 +107,7 @@ ButtonPtr Button::clone(const Button& srcButton, const std::optional<std::string
     copy->setPosition(srcButton.getPosition());
     const std::string registered = name.value_or(freshUuid());
     LayoutMarks::of(*copy).name = registered;
-    ObjectCreator::instance().registerName(registered, copy);
+    NamedObjects::instance().registerName(registered, copy);
     return copy;
 }
 
@@ -213,7 +213,7 @@ void Button::registerTouch()
         return;
     if (priority_ == DEFAULT_PRIORITY)
         priority_ = priorityFromKey(Common::getInherientZorder(*this));
-    XLog::debug("Button register touch:", ObjectCreator::instance().getNameByObject(*this).value_or("nil"),
+    XLog::debug("Button register touch:", NamedObjects::instance().getNameByObject(*this).value_or("nil"),
                 priority_);
     listener_ = std::make_shared<platform::TouchListener>();
     listener_->priority = priority_;

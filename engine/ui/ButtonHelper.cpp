@@ -1,6 +1,6 @@
 #include "engine/ui/ButtonHelper.h"
 
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 
 ButtonHelper& ButtonHelper::instance()
 {
@@ -10,7 +10,7 @@ ButtonHelper& ButtonHelper::instance()
 
 void ButtonHelper::disableAllButton()
 {
-    for (const auto& [name, held] : ObjectCreator::instance().getNamedPool()) {
+    for (const auto& [name, held] : NamedObjects::instance().getNamedPool()) {
         auto button = std::dynamic_pointer_cast<Button>(held.lock());
         if (button && button->isEnable()) {
             button->setEnable(false);
@@ -30,6 +30,6 @@ void ButtonHelper::enableAllDisabledButton()
 
 void ButtonHelper::enableButtonByName(const std::string& name)
 {
-    if (auto button = std::dynamic_pointer_cast<Button>(ObjectCreator::instance().getObjectByName(name)))
+    if (auto button = std::dynamic_pointer_cast<Button>(NamedObjects::instance().getObjectByName(name)))
         button->setEnable(true);
 }

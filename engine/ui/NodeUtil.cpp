@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/ui/XArmature.h"
 #include "platform/render/AnimationSprite.h"

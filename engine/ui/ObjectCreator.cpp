@@ -25,13 +25,13 @@
 #include "platform/core/Layer.h"
 #include "platform/core/LayerColor.h"
 #include "platform/render/Scale9Sprite.h"
+#include "engine/ui/NamedObjects.h"
+#include "engine/ui/Scale9Frame.h"
 #include "platform/render/Sprite.h"
 
 using platform::NodePtr;
 
 namespace {
-
-std::string poolKey(const Json& id) { return id.dump(); }
 
 std::string textOf(const Json& entry, const char* key, const std::string& fallback = {})
 {
@@ -67,217 +67,66 @@ ObjectCreator& ObjectCreator::instance()
     return single;
 }
 
-void ObjectCreator::create(const Json& entry)
+// One entry a layout type: how its node is made, whether it joins its parent when made, and
+// how the entry's properties are set on it.
+struct ObjectCreator::TypeEntry {
+    const char* type;
+    NodePtr (*make)(const Json& entry);
+    void (ObjectCreator::*configure)(const Json& entry, bool hasParent);
+    bool attachesAtCreation = true;
+};
+
+namespace {
+
+NodePtr makeLayer(const Json&) { return platform::Layer::create(); }
+NodePtr makeLayerColor(const Json&) { return platform::LayerColor::create(platform::Color4B(0, 0, 0, 255)); }
+NodePtr makeNode(const Json&) { return platform::Node::create(); }
+
+NodePtr makeSprite(const Json& entry)
 {
-    const std::string type = textOf(entry, "type");
-    if (type == "Layer" && flagOf(entry, "isRootLayer")) {
-        NodePtr root = platform::Layer::create();
-        root->setContentSize({static_cast<float>(Common::getWinWidth()), static_cast<float>(Common::getWinHeight())});
-        pool[poolKey(entry.value("id", Json()))] = root;
-        madeInParse_.push_back(root);
-        markNode(entry, root, type);
-        return;
-    }
-    NodePtr node = makeNode(entry, type);
-    pool[poolKey(entry.value("id", Json()))] = node;
-    madeInParse_.push_back(node);
-    pushToNamedPool(entry, node);
-    const bool hasParent = entry.contains("parent");
-    if (hasParent && attachesAtCreation(type))
-        attach(entry, node);
-    configure(entry, type, hasParent);
-    markNode(entry, node, type);
+    NodePtr sprite = spriteOfFrame(textOf(entry, "img"));
+    LayoutMarks& marks = LayoutMarks::of(*sprite);
+    marks.isSprite = true;
+    marks.isBackground = flagOf(entry, "isBackground");
+    return sprite;
 }
 
-NodePtr ObjectCreator::makeNode(const Json& entry, const std::string& type)
+NodePtr makeScale9Sprite(const Json& entry)
 {
-    if (type == "Layer")
-        return platform::Layer::create();
-    if (type == "LayerColor")
-        return platform::LayerColor::create(platform::Color4B(0, 0, 0, 255));
-    if (type == "Node")
-        return platform::Node::create();
-    if (type == "Sprite") {
-        NodePtr sprite = spriteOfFrame(textOf(entry, "img"));
-        LayoutMarks& marks = LayoutMarks::of(*sprite);
-        marks.isSprite = true;
-        marks.isBackground = flagOf(entry, "isBackground");
-        return sprite;
-    }
-    if (type == "Scale9Sprite") {
-        NodePtr sprite = createScale9Sprite(textOf(entry, "img"));
-        if (!sprite)
-            throw std::runtime_error("no sprite frame named " + textOf(entry, "img"));
-        static_cast<platform::Scale9Sprite&>(*sprite).setCenterTiled(flagOf(entry, "IsCentreRepeate"));
-        return sprite;
-    }
-    if (type == "RepeatSprite") {
-        NodePtr tiled = platform::RepeatSprite::create(textOf(entry, "img"), static_cast<float>(numberOf(entry, "width", 0)),
-                                                       static_cast<float>(numberOf(entry, "height", 0)));
-        if (!tiled)
-            throw std::runtime_error("no image named " + textOf(entry, "img"));
-        LayoutMarks& marks = LayoutMarks::of(*tiled);
-        marks.isSprite = true;
-        marks.isBackground = flagOf(entry, "isBackground");
-        marks.isRepeatSprite = true;
-        return tiled;
-    }
-    if (type == "XButton") {
-        const std::string text = textOf(entry, "BtnLabelText");
-        const auto font = entry.contains("BtnLabelFont") ? std::optional(textOf(entry, "BtnLabelFont")) : std::nullopt;
-        const std::string name = textOf(entry, "name", "unknown");
-        ButtonPtr button = Button::create(text.empty() ? std::nullopt : std::optional(text), textOf(entry, "BtnBackground"),
-                                          font, true, nullptr, name == "unknown" ? std::nullopt : std::optional(name));
-        LayoutMarks::of(*button).samescale = flagOf(entry, "SameScale");
-        return button;
-    }
-    if (type == "XDialog")
-        return XDialog::create(textOf(entry, "BackgroundPic"));
-    if (type == "XAnimationSprite")
-        return makeAnimationSprite(entry);
-    if (type == "XArmature")
-        return XArmature::create();
-    if (type == "XAtlasLabel")
-        return XAtlasLabel::create();
-    if (type == "XEditBox")
-        return XEditBox::create(true, static_cast<int>(numberOf(entry, "InputPosType", XEditBox::DEFAULT_INPUT_POSITION)));
-    if (type == "XToast")
-        return XToast::create(textOf(entry, "BackgroundPic"), textOf(entry, "IconPic"));
-    if (type == "XMaskProgressBar") {
-        NodePtr bar = XMaskProgressBar::create(textOf(entry, "MaskProBarBgPic"), textOf(entry, "MaskProgressPic"),
-                                               textOf(entry, "MaskProBarMaskPic"),
-                                               static_cast<int>(numberOf(entry, "MaskProgressDir", 0)));
-        LayoutMarks::of(*bar).samescale = flagOf(entry, "SameScale");
-        return bar;
-    }
-    if (type == "StrokeTTFFont")
-        return StrokeTTFFont::create(flagOf(entry, "converToBMP"));
-    if (type == "LabelBMFont")
-        return platform::LabelBMFont::create();
-    if (type == "XExplosionNode") {
-        platform::ParticleDefinition definition = platform::ParticleSystem::explosionDefinition();
-        definition.maxParticles = static_cast<int>(numberOf(entry, "TotalParticle", definition.maxParticles));
-        return platform::ParticleSystem::createWithDefinition(definition);
-    }
-    if (type == "XLineNode")
-        return LineNode::create(flagOf(entry, "LineIsHorizonal"));
-    throw std::runtime_error("unknown layout type " + type);
+    NodePtr sprite = createScale9Sprite(textOf(entry, "img"));
+    if (!sprite)
+        throw std::runtime_error("no sprite frame named " + textOf(entry, "img"));
+    static_cast<platform::Scale9Sprite&>(*sprite).setCenterTiled(flagOf(entry, "IsCentreRepeate"));
+    return sprite;
 }
 
-void ObjectCreator::attach(const Json& entry, const NodePtr& node)
+NodePtr makeRepeatSprite(const Json& entry)
 {
-    NodePtr parent = getObjectById(entry["parent"]);
-    if (!parent)
-        throw std::runtime_error("parent not in the id pool: " + entry["parent"].dump());
-    const std::string type = textOf(entry, "type");
-    auto* line = dynamic_cast<LineNode*>(parent.get());
-    if (line && (type == "Sprite" || type == "Scale9Sprite")) {
-        line->push(node);
-        return;
-    }
-    parent->addChild(node, node->getLocalZOrder());
+    NodePtr tiled = platform::RepeatSprite::create(textOf(entry, "img"), static_cast<float>(numberOf(entry, "width", 0)),
+                                                   static_cast<float>(numberOf(entry, "height", 0)));
+    if (!tiled)
+        throw std::runtime_error("no image named " + textOf(entry, "img"));
+    LayoutMarks& marks = LayoutMarks::of(*tiled);
+    marks.isSprite = true;
+    marks.isBackground = flagOf(entry, "isBackground");
+    marks.isRepeatSprite = true;
+    return tiled;
 }
 
-bool ObjectCreator::attachesAtCreation(const std::string& type)
+NodePtr makeButton(const Json& entry)
 {
-    return type != "XDialog" && type != "XExplosionNode";
+    const std::string text = textOf(entry, "BtnLabelText");
+    const auto font = entry.contains("BtnLabelFont") ? std::optional(textOf(entry, "BtnLabelFont")) : std::nullopt;
+    const std::string name = textOf(entry, "name", "unknown");
+    ButtonPtr button = Button::create(text.empty() ? std::nullopt : std::optional(text), textOf(entry, "BtnBackground"),
+                                      font, true, nullptr, name == "unknown" ? std::nullopt : std::optional(name));
+    LayoutMarks::of(*button).samescale = flagOf(entry, "SameScale");
+    return button;
 }
 
-void ObjectCreator::configure(const Json& entry, const std::string& type, bool hasParent)
-{
-    if (type == "XButton") {
-        configureButton(entry, hasParent);
-        return;
-    }
-    if (type == "XDialog") {
-        configureDialog(entry, hasParent);
-        return;
-    }
-    if (type == "XMaskProgressBar") {
-        configureProgressBar(entry);
-        return;
-    }
-    if (type == "StrokeTTFFont" || type == "LabelBMFont") {
-        if (hasParent)
-            setBaseProperties(entry);
-        configureLabel(entry, type);
-        return;
-    }
-    if (!hasParent)
-        return;
-    if (type == "Layer" || type == "Node") {
-        setBaseProperties(entry);
-        for (const char* key : {"AnchorPointX", "AnchorPointY", "angle"})
-            send(entry, key);
-    } else if (type == "LayerColor") {
-        send(entry, "color");
-        sendValue(entry, "opacity", entry.value("opacity", Json(255)));
-        setBaseProperties(entry);
-        for (const char* key : {"AnchorPointX", "AnchorPointY", "angle"})
-            send(entry, key);
-    } else if (type == "Sprite" || type == "RepeatSprite") {
-        setBaseProperties(entry);
-        send(entry, "color");
-        sendValue(entry, "opacity", entry.value("opacity", Json(255)));
-        for (const char* key : {"isFlipX", "isFlipY", "angle", "AnchorPointX", "AnchorPointY"})
-            send(entry, key);
-    } else if (type == "Scale9Sprite") {
-        setBaseProperties(entry);
-        for (const char* key : {"color", "angle", "AnchorPointX", "AnchorPointY"})
-            send(entry, key);
-        sendValue(entry, "opacity", entry.value("opacity", Json(255)));
-    } else if (type == "XToast") {
-        configureToast(entry);
-    } else if (type == "XAtlasLabel") {
-        setBaseProperties(entry);
-        sendValue(entry, "fontsize", Json{{"fontWidth", entry.value("fontWidth", Json())},
-                                          {"fontHeight", entry.value("fontHeight", Json())}});
-        for (const char* key : {"fontfile", "fontscale", "fonttext", "AnchorPointX", "AnchorPointY"})
-            send(entry, key);
-    } else if (type == "XEditBox") {
-        send(entry, "BackgroundPic");
-        send(entry, "BackgroundColor");
-        setBaseProperties(entry);
-        for (const char* key : {"fontsize", "fontfile", "fontcolor", "AnchorPointX", "AnchorPointY", "TextAlignment",
-                                "strokesize", "fonttext", "LabelPosX", "ShowBackground", "BackgroundOpacity"})
-            send(entry, key);
-    } else if (type == "XArmature") {
-        send(entry, "AnimationFile");
-        setBaseProperties(entry);
-        for (const char* key : {"Movement", "AnchorPointX", "AnchorPointY", "angle", "isFlipX", "isFlipY", "Scale"})
-            send(entry, key);
-    } else if (type == "XAnimationSprite") {
-        setBaseProperties(entry);
-        if (!flagOf(entry, "isTransformNode")) {
-            send(entry, "color");
-            sendValue(entry, "opacity", entry.value("opacity", Json(255)));
-            send(entry, "isFlipX");
-            send(entry, "isFlipY");
-        }
-        for (const char* key : {"angle", "AnchorPointX", "AnchorPointY"})
-            send(entry, key);
-    } else if (type == "XLineNode") {
-        setBaseProperties(entry);
-    } else if (type == "XExplosionNode") {
-        configureExplosion(entry);
-    }
-}
+NodePtr makeDialog(const Json& entry) { return XDialog::create(textOf(entry, "BackgroundPic")); }
 
-void ObjectCreator::configureButton(const Json& entry, bool hasParent)
-{
-    if (hasParent)
-        setBaseProperties(entry);
-    setBaseProperties(entry);
-    NodePtr button = getObjectById(entry.value("id", Json()));
-    LayoutMarks& marks = LayoutMarks::of(*button);
-    marks.originalWidth = numberOf(entry, "BtnBackgroundWidth", 0);
-    marks.originalHeight = numberOf(entry, "BtnBackgroundHeight", 0);
-    for (const char* key : {"BtnBackgroundColor", "BtnBackgroundWidth", "BtnBackgroundHeight", "BtnClickSound",
-                            "BtnLabelColor", "BtnLabelColorPosX", "BtnLabelColorPosY", "HideBackground", "angle"})
-        send(entry, key);
-}
-
-NodePtr ObjectCreator::makeAnimationSprite(const Json& entry)
+NodePtr makeAnimationSprite(const Json& entry)
 {
     if (flagOf(entry, "isTransformNode"))
         return platform::Node::create();
@@ -294,8 +143,224 @@ NodePtr ObjectCreator::makeAnimationSprite(const Json& entry)
     return sprite;
 }
 
-void ObjectCreator::configureToast(const Json& entry)
+NodePtr makeArmature(const Json&) { return XArmature::create(); }
+NodePtr makeAtlasLabel(const Json&) { return XAtlasLabel::create(); }
+
+NodePtr makeEditBox(const Json& entry)
 {
+    return XEditBox::create(true, static_cast<int>(numberOf(entry, "InputPosType", XEditBox::DEFAULT_INPUT_POSITION)));
+}
+
+NodePtr makeToast(const Json& entry) { return XToast::create(textOf(entry, "BackgroundPic"), textOf(entry, "IconPic")); }
+
+NodePtr makeProgressBar(const Json& entry)
+{
+    NodePtr bar = XMaskProgressBar::create(textOf(entry, "MaskProBarBgPic"), textOf(entry, "MaskProgressPic"),
+                                           textOf(entry, "MaskProBarMaskPic"),
+                                           static_cast<int>(numberOf(entry, "MaskProgressDir", 0)));
+    LayoutMarks::of(*bar).samescale = flagOf(entry, "SameScale");
+    return bar;
+}
+
+NodePtr makeStrokeLabel(const Json& entry) { return StrokeTTFFont::create(flagOf(entry, "converToBMP")); }
+NodePtr makeBitmapLabel(const Json&) { return platform::LabelBMFont::create(); }
+
+NodePtr makeExplosion(const Json& entry)
+{
+    platform::ParticleDefinition definition = platform::ParticleSystem::explosionDefinition();
+    definition.maxParticles = static_cast<int>(numberOf(entry, "TotalParticle", definition.maxParticles));
+    return platform::ParticleSystem::createWithDefinition(definition);
+}
+
+NodePtr makeLineNode(const Json& entry) { return LineNode::create(flagOf(entry, "LineIsHorizonal")); }
+
+}  // namespace
+
+const ObjectCreator::TypeEntry& ObjectCreator::typeOf(const std::string& type)
+{
+    static const TypeEntry types[] = {
+        {"Layer", makeLayer, &ObjectCreator::configureLayer},
+        {"LayerColor", makeLayerColor, &ObjectCreator::configureLayerColor},
+        {"Node", makeNode, &ObjectCreator::configureLayer},
+        {"Sprite", makeSprite, &ObjectCreator::configureSprite},
+        {"Scale9Sprite", makeScale9Sprite, &ObjectCreator::configureScale9Sprite},
+        {"RepeatSprite", makeRepeatSprite, &ObjectCreator::configureSprite},
+        {"XButton", makeButton, &ObjectCreator::configureButton},
+        {"XDialog", makeDialog, &ObjectCreator::configureDialog, false},
+        {"XAnimationSprite", makeAnimationSprite, &ObjectCreator::configureAnimationSprite},
+        {"XArmature", makeArmature, &ObjectCreator::configureArmature},
+        {"XAtlasLabel", makeAtlasLabel, &ObjectCreator::configureAtlasLabel},
+        {"XEditBox", makeEditBox, &ObjectCreator::configureEditBox},
+        {"XToast", makeToast, &ObjectCreator::configureToast},
+        {"XMaskProgressBar", makeProgressBar, &ObjectCreator::configureProgressBar},
+        {"StrokeTTFFont", makeStrokeLabel, &ObjectCreator::configureStrokeLabel},
+        {"LabelBMFont", makeBitmapLabel, &ObjectCreator::configureBitmapLabel},
+        {"XExplosionNode", makeExplosion, &ObjectCreator::configureExplosion, false},
+        {"XLineNode", makeLineNode, &ObjectCreator::configureLineNode},
+    };
+    for (const TypeEntry& entry : types) {
+        if (type == entry.type)
+            return entry;
+    }
+    throw std::runtime_error("unknown layout type " + type);
+}
+
+void ObjectCreator::create(const Json& entry)
+{
+    NamedObjects& named = NamedObjects::instance();
+    const std::string type = textOf(entry, "type");
+    if (type == "Layer" && flagOf(entry, "isRootLayer")) {
+        NodePtr root = platform::Layer::create();
+        root->setContentSize({static_cast<float>(Common::getWinWidth()), static_cast<float>(Common::getWinHeight())});
+        named.addById(entry.value("id", Json()), root);
+        madeInParse_.push_back(root);
+        markNode(entry, root, type);
+        return;
+    }
+    const TypeEntry& kind = typeOf(type);
+    NodePtr node = kind.make(entry);
+    named.addById(entry.value("id", Json()), node);
+    madeInParse_.push_back(node);
+    const std::string name = textOf(entry, "name", "unknown");
+    if (name != "unknown")
+        named.registerName(name, node);
+    const bool hasParent = entry.contains("parent");
+    if (hasParent && kind.attachesAtCreation)
+        attach(entry, node);
+    (this->*kind.configure)(entry, hasParent);
+    markNode(entry, node, type);
+}
+
+void ObjectCreator::attach(const Json& entry, const NodePtr& node)
+{
+    NodePtr parent = NamedObjects::instance().getObjectById(entry["parent"]);
+    if (!parent)
+        throw std::runtime_error("parent not in the id pool: " + entry["parent"].dump());
+    const std::string type = textOf(entry, "type");
+    auto* line = dynamic_cast<LineNode*>(parent.get());
+    if (line && (type == "Sprite" || type == "Scale9Sprite")) {
+        line->push(node);
+        return;
+    }
+    parent->addChild(node, node->getLocalZOrder());
+}
+
+// ---- Properties of each type; most set nothing on a node without a parent ----
+
+void ObjectCreator::configureLayer(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    setBaseProperties(entry);
+    for (const char* key : {"AnchorPointX", "AnchorPointY", "angle"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureLayerColor(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    send(entry, "color");
+    sendValue(entry, "opacity", entry.value("opacity", Json(255)));
+    setBaseProperties(entry);
+    for (const char* key : {"AnchorPointX", "AnchorPointY", "angle"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureSprite(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    setBaseProperties(entry);
+    send(entry, "color");
+    sendValue(entry, "opacity", entry.value("opacity", Json(255)));
+    for (const char* key : {"isFlipX", "isFlipY", "angle", "AnchorPointX", "AnchorPointY"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureScale9Sprite(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    setBaseProperties(entry);
+    for (const char* key : {"color", "angle", "AnchorPointX", "AnchorPointY"})
+        send(entry, key);
+    sendValue(entry, "opacity", entry.value("opacity", Json(255)));
+}
+
+void ObjectCreator::configureAtlasLabel(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    setBaseProperties(entry);
+    sendValue(entry, "fontsize", Json{{"fontWidth", entry.value("fontWidth", Json())},
+                                      {"fontHeight", entry.value("fontHeight", Json())}});
+    for (const char* key : {"fontfile", "fontscale", "fonttext", "AnchorPointX", "AnchorPointY"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureEditBox(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    send(entry, "BackgroundPic");
+    send(entry, "BackgroundColor");
+    setBaseProperties(entry);
+    for (const char* key : {"fontsize", "fontfile", "fontcolor", "AnchorPointX", "AnchorPointY", "TextAlignment",
+                            "strokesize", "fonttext", "LabelPosX", "ShowBackground", "BackgroundOpacity"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureArmature(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    send(entry, "AnimationFile");
+    setBaseProperties(entry);
+    for (const char* key : {"Movement", "AnchorPointX", "AnchorPointY", "angle", "isFlipX", "isFlipY", "Scale"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureAnimationSprite(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
+    setBaseProperties(entry);
+    if (!flagOf(entry, "isTransformNode")) {
+        send(entry, "color");
+        sendValue(entry, "opacity", entry.value("opacity", Json(255)));
+        send(entry, "isFlipX");
+        send(entry, "isFlipY");
+    }
+    for (const char* key : {"angle", "AnchorPointX", "AnchorPointY"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureLineNode(const Json& entry, bool hasParent)
+{
+    if (hasParent)
+        setBaseProperties(entry);
+}
+
+void ObjectCreator::configureButton(const Json& entry, bool hasParent)
+{
+    if (hasParent)
+        setBaseProperties(entry);
+    setBaseProperties(entry);
+    NodePtr button = NamedObjects::instance().getObjectById(entry.value("id", Json()));
+    LayoutMarks& marks = LayoutMarks::of(*button);
+    marks.originalWidth = numberOf(entry, "BtnBackgroundWidth", 0);
+    marks.originalHeight = numberOf(entry, "BtnBackgroundHeight", 0);
+    for (const char* key : {"BtnBackgroundColor", "BtnBackgroundWidth", "BtnBackgroundHeight", "BtnClickSound",
+                            "BtnLabelColor", "BtnLabelColorPosX", "BtnLabelColorPosY", "HideBackground", "angle"})
+        send(entry, key);
+}
+
+
+void ObjectCreator::configureToast(const Json& entry, bool hasParent)
+{
+    if (!hasParent)
+        return;
     setBaseProperties(entry);
     for (const char* key : {"AnchorPointX", "AnchorPointY", "BackgroundColor", "BackgroundOpacity", "IconColor",
                             "IconOpacity", "LabelMaxWidth", "Duration", "IconPos"})
@@ -311,10 +376,10 @@ void ObjectCreator::configureToast(const Json& entry)
     }
 }
 
-void ObjectCreator::configureProgressBar(const Json& entry)
+void ObjectCreator::configureProgressBar(const Json& entry, bool)
 {
     setBaseProperties(entry);
-    NodePtr bar = getObjectById(entry.value("id", Json()));
+    NodePtr bar = NamedObjects::instance().getObjectById(entry.value("id", Json()));
     LayoutMarks& marks = LayoutMarks::of(*bar);
     marks.originalWidth = numberOf(entry, "MaskProgressWidth", 0);
     marks.originalHeight = numberOf(entry, "MaskProgressHeight", 0);
@@ -342,23 +407,28 @@ void ObjectCreator::configureDialog(const Json& entry, bool hasParent)
                   Json{{"BackgroundWidth", entry["BackgroundWidth"]}, {"BackgroundHeight", entry["BackgroundHeight"]}});
     for (const char* key : {"AnchorPointX", "AnchorPointY", "angle"})
         send(entry, key);
-    auto dialog = std::dynamic_pointer_cast<XDialog>(getObjectById(entry.value("id", Json())));
+    auto dialog = std::dynamic_pointer_cast<XDialog>(NamedObjects::instance().getObjectById(entry.value("id", Json())));
     if (hasParent && flagOf(entry, "visible")) {
-        NodePtr parent = getObjectById(entry["parent"]);
+        NodePtr parent = NamedObjects::instance().getObjectById(entry["parent"]);
         if (!parent)
             throw std::runtime_error("parent not in the id pool: " + entry["parent"].dump());
         dialog->show(parent);
     }
 }
 
-void ObjectCreator::configureLabel(const Json& entry, const std::string& type)
+void ObjectCreator::configureStrokeLabel(const Json& entry, bool hasParent)
 {
-    if (type == "StrokeTTFFont") {
-        for (const char* key : {"color", "strokecolor", "fontsize", "visible", "fontfile", "strokesize", "TextAlignment",
-                                "fonttext", "AnchorPointX", "AnchorPointY"})
-            send(entry, key);
-        return;
-    }
+    if (hasParent)
+        setBaseProperties(entry);
+    for (const char* key : {"color", "strokecolor", "fontsize", "visible", "fontfile", "strokesize", "TextAlignment",
+                            "fonttext", "AnchorPointX", "AnchorPointY"})
+        send(entry, key);
+}
+
+void ObjectCreator::configureBitmapLabel(const Json& entry, bool hasParent)
+{
+    if (hasParent)
+        setBaseProperties(entry);
     send(entry, "BMfontfile", "fontfile");
     for (const char* key : {"visible", "color", "fonttext"})
         send(entry, key);
@@ -367,9 +437,11 @@ void ObjectCreator::configureLabel(const Json& entry, const std::string& type)
     send(entry, "AnchorPointY");
 }
 
-void ObjectCreator::configureExplosion(const Json& entry)
+void ObjectCreator::configureExplosion(const Json& entry, bool hasParent)
 {
-    NodePtr system = getObjectById(entry.value("id", Json()));
+    if (!hasParent)
+        return;
+    NodePtr system = NamedObjects::instance().getObjectById(entry.value("id", Json()));
     setBaseProperties(entry);
     sendValue(entry, "setExplosionNodeProperties", entry);
     attach(entry, system);
@@ -403,7 +475,7 @@ void ObjectCreator::markNode(const Json& entry, const NodePtr& node, const std::
 
 void ObjectCreator::setBaseProperties(const Json& entry)
 {
-    NodePtr node = getObjectById(entry.value("id", Json()));
+    NodePtr node = NamedObjects::instance().getObjectById(entry.value("id", Json()));
     if (!node)
         throw std::runtime_error("base properties for an id not in the pool");
     LayoutMarks& marks = LayoutMarks::of(*node);
@@ -454,68 +526,11 @@ void ObjectCreator::setActionProerties(const Json& entry)
 
 NodePtr ObjectCreator::getObjectByName(const std::string& name) const
 {
-    auto it = namedPool.find(name);
-    return it == namedPool.end() ? nullptr : it->second.lock();
-}
-
-NodePtr ObjectCreator::getObjectById(const Json& id) const
-{
-    auto it = pool.find(poolKey(id));
-    return it == pool.end() ? nullptr : it->second.lock();
-}
-
-std::optional<std::string> ObjectCreator::getNameByObject(const platform::Node& node) const
-{
-    for (const auto& [name, held] : namedPool) {
-        if (held.lock().get() == &node)
-            return name;
-    }
-    return std::nullopt;
-}
-
-std::vector<NodePtr> ObjectCreator::getObjectBySubType(const std::string& subtype) const
-{
-    std::vector<NodePtr> found;
-    for (const auto& [id, held] : pool) {
-        NodePtr node = held.lock();
-        const LayoutMarks* marks = node ? LayoutMarks::find(*node) : nullptr;
-        if (marks && marks->subtype == subtype)
-            found.push_back(node);
-    }
-    return found;
-}
-
-void ObjectCreator::pushToNamedPool(const Json& entry, const NodePtr& node)
-{
-    const std::string name = textOf(entry, "name", "unknown");
-    if (name != "unknown")
-        registerName(name, node);
-}
-
-void ObjectCreator::registerName(const std::string& name, const NodePtr& node) { namedPool[name] = node; }
-
-void ObjectCreator::unregisterName(const std::string& name) { namedPool.erase(name); }
-
-void ObjectCreator::deleteObject(const Json& id)
-{
-    if (NodePtr node = getObjectById(id))
-        node->removeFromParent(true);
-    pool.erase(poolKey(id));
-}
-
-NodePtr ObjectCreator::createScale9Sprite(const std::string& frameName)
-{
-    NodePtr sprite = platform::Scale9Sprite::createWithSpriteFrameName(frameName);
-    if (!sprite)
-        return nullptr;
-    sprite->setScale(static_cast<float>(UiLayoutParser::MinScale / FRAME_AUTHORING_SCALE));
-    LayoutMarks::of(*sprite).isScale9Sprite = true;
-    return sprite;
+    return NamedObjects::instance().getObjectByName(name);
 }
 
 void ObjectCreator::reset()
 {
-    pool.clear();
-    namedPool.clear();
+    NamedObjects::instance().reset();
     madeInParse_.clear();
 }

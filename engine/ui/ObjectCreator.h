@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +8,9 @@
 #include "engine/ui/LayoutParser.h"
 #include "platform/core/Node.h"
 
-// Turns layout entries into nodes and keeps every node reachable for the run: by
-// entry id (id pool) and by name (name pool, shared by all layout files; a later
-// name replaces an earlier one; "unknown" is never registered). The pools do not
-// own the nodes. A bad entry throws std::runtime_error; the parser logs and skips it.
+// Turns layout entries into nodes, one table entry a type, and registers every node it makes
+// with the named objects (NamedObjects) for the run. A bad entry throws std::runtime_error;
+// the parser logs and skips it.
 class ObjectCreator : public LayoutBuilder {
 public:
     static ObjectCreator& instance();
@@ -22,18 +19,8 @@ public:
     void place(const Json& entry) override { setPositionProperties(entry); }
     void startAction(const Json& entry) override { setActionProerties(entry); }
 
+    // A node of the name pool (NamedObjects).
     platform::NodePtr getObjectByName(const std::string& name) const;
-    platform::NodePtr getObjectById(const Json& id) const;
-    const std::map<std::string, std::weak_ptr<platform::Node>>& getNamedPool() const { return namedPool; }
-    std::optional<std::string> getNameByObject(const platform::Node& node) const;
-    std::vector<platform::NodePtr> getObjectBySubType(const std::string& subtype) const;
-    void pushToNamedPool(const Json& entry, const platform::NodePtr& node);
-    void registerName(const std::string& name, const platform::NodePtr& node);
-    void unregisterName(const std::string& name);
-    void deleteObject(const Json& id);
-
-    // A nine-slice sprite of the frame shown at the layout scale; null when the frame is unknown.
-    static platform::NodePtr createScale9Sprite(const std::string& frameName);
 
     void setPositionProperties(const Json& entry);
     void setActionProerties(const Json& entry);
@@ -43,26 +30,32 @@ public:
     // reach their parents before the screen is attached anywhere.
     void endParse() { madeInParse_.clear(); }
 
-    // For tests: empties both pools.
+    // For tests: forgets the parse in progress and empties the named objects.
     void reset();
 
 private:
-    platform::NodePtr makeNode(const Json& entry, const std::string& type);
-    static platform::NodePtr makeAnimationSprite(const Json& entry);
+    struct TypeEntry;
+    static const TypeEntry& typeOf(const std::string& type);
     void attach(const Json& entry, const platform::NodePtr& node);
-    static bool attachesAtCreation(const std::string& type);
-    void configure(const Json& entry, const std::string& type, bool hasParent);
+    void configureLayer(const Json& entry, bool hasParent);
+    void configureLayerColor(const Json& entry, bool hasParent);
+    void configureSprite(const Json& entry, bool hasParent);
+    void configureScale9Sprite(const Json& entry, bool hasParent);
     void configureButton(const Json& entry, bool hasParent);
     void configureDialog(const Json& entry, bool hasParent);
-    void configureProgressBar(const Json& entry);
-    void configureToast(const Json& entry);
-    void configureLabel(const Json& entry, const std::string& type);
-    void configureExplosion(const Json& entry);
+    void configureAnimationSprite(const Json& entry, bool hasParent);
+    void configureArmature(const Json& entry, bool hasParent);
+    void configureAtlasLabel(const Json& entry, bool hasParent);
+    void configureEditBox(const Json& entry, bool hasParent);
+    void configureToast(const Json& entry, bool hasParent);
+    void configureProgressBar(const Json& entry, bool hasParent);
+    void configureStrokeLabel(const Json& entry, bool hasParent);
+    void configureBitmapLabel(const Json& entry, bool hasParent);
+    void configureExplosion(const Json& entry, bool hasParent);
+    void configureLineNode(const Json& entry, bool hasParent);
     void send(const Json& entry, const std::string& command, const char* key = nullptr);
     void sendValue(const Json& entry, const std::string& command, const Json& value);
     void markNode(const Json& entry, const platform::NodePtr& node, const std::string& type);
 
-    std::map<std::string, std::weak_ptr<platform::Node>> pool;
-    std::map<std::string, std::weak_ptr<platform::Node>> namedPool;
     std::vector<platform::NodePtr> madeInParse_;
 };

@@ -8,7 +8,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/StrokeTTFFont.h"
@@ -42,7 +42,7 @@ bool boolOf(const json& value) { return value.is_boolean() ? value.get<bool>() :
 
 platform::NodePtr otherNode(const json& id)
 {
-    platform::NodePtr other = ObjectCreator::instance().getObjectById(id);
+    platform::NodePtr other = NamedObjects::instance().getObjectById(id);
     if (!other)
         throw std::runtime_error("alignment partner not in the id pool: " + id.dump());
     return other;
@@ -96,7 +96,7 @@ void ObjectOperator::changeValue(const LayoutCommand& command)
     auto handler = handlers_.find(command.name);
     if (handler == handlers_.end())
         return;
-    platform::NodePtr node = ObjectCreator::instance().getObjectById(command.id);
+    platform::NodePtr node = NamedObjects::instance().getObjectById(command.id);
     if (!node)
         throw std::runtime_error("layout command " + command.name + " for an id not in the pool: " + command.id.dump());
     handler->second(*node, command);
@@ -104,8 +104,8 @@ void ObjectOperator::changeValue(const LayoutCommand& command)
 
 void ObjectOperator::changeParent(const json& id, const json& parentid)
 {
-    platform::NodePtr node = ObjectCreator::instance().getObjectById(id);
-    platform::NodePtr parent = ObjectCreator::instance().getObjectById(parentid);
+    platform::NodePtr node = NamedObjects::instance().getObjectById(id);
+    platform::NodePtr parent = NamedObjects::instance().getObjectById(parentid);
     if (!node || !parent)
         throw std::runtime_error("changeParent needs two nodes of the id pool");
     node->removeFromParent(false);
@@ -176,12 +176,12 @@ void ObjectOperator::addPlacementCommands()
             dialog->setDialogZOrder(z);
     };
     handlers_["name"] = [](Node& node, const LayoutCommand& c) {
-        ObjectCreator& creator = ObjectCreator::instance();
-        std::optional<std::string> old = creator.getNameByObject(node);
+        NamedObjects& named = NamedObjects::instance();
+        std::optional<std::string> old = named.getNameByObject(node);
         if (!old || !c.value.is_string())
             return;
-        creator.unregisterName(*old);
-        creator.registerName(c.value.get<std::string>(), node.shared_from_this());
+        named.unregisterName(*old);
+        named.registerName(c.value.get<std::string>(), node.shared_from_this());
     };
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayoutFile.h"
 
 #include "engine/ui/LayoutParser.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 
 namespace UiLayoutParser {
@@ -9,7 +10,7 @@ platform::NodePtr parse(const std::string& file)
 {
     LayoutParser parser(ObjectCreator::instance());
     std::optional<Json> top = parser.parse(file);
-    platform::NodePtr root = top ? ObjectCreator::instance().getObjectById(top->value("id", Json())) : nullptr;
+    platform::NodePtr root = top ? NamedObjects::instance().getObjectById(top->value("id", Json())) : nullptr;
     ObjectCreator::instance().endParse();
     return root;
 }

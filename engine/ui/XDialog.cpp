@@ -7,7 +7,7 @@
 #include "engine/ui/ActionOperator.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/Scale9Frame.h"
 #include "platform/core/CallFunc.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::set<platform::NodePtr>& keptAlive()
 XDialogPtr XDialog::create(const std::string& icon)
 {
     auto dialog = std::make_shared<XDialog>();
-    dialog->background_ = ObjectCreator::createScale9Sprite(icon);
+    dialog->background_ = createScale9Sprite(icon);
     if (!dialog->background_)
         throw std::runtime_error("dialog background frame not found: " + icon);
     dialog->setAnchorPoint({0.5f, 0.5f});

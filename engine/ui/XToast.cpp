@@ -9,7 +9,7 @@
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/NodeUtil.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/Scale9Frame.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Director.h"
 
@@ -36,7 +36,7 @@ double margin() { return XToast::MARGIN * UiLayoutParser::MinScale; }
 XToastPtr XToast::create(const std::string& bgName, const std::string& iconName)
 {
     auto toast = std::make_shared<XToast>();
-    toast->background_ = ObjectCreator::createScale9Sprite(bgName);
+    toast->background_ = createScale9Sprite(bgName);
     if (!toast->background_)
         throw std::runtime_error("toast background frame not found: " + bgName);
     toast->background_->setAnchorPoint({0.5f, 0.5f});
@@ -137,7 +137,7 @@ void XToast::setToastSize()
 
 void XToast::setBackgroundImage(const std::string& img)
 {
-    platform::NodePtr replacement = ObjectCreator::createScale9Sprite(img);
+    platform::NodePtr replacement = createScale9Sprite(img);
     if (!replacement)
         throw std::runtime_error("toast background frame not found: " + img);
     replacement->setAnchorPoint({0.5f, 0.5f});

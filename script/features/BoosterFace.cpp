@@ -3,7 +3,7 @@
 #include "engine/ScriptError.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/NodeUtil.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "script/features/ChartBoosterUtil.h"
 #include "script/shell/DataHelper.h"
@@ -14,7 +14,7 @@ ButtonPtr detachedSample(const std::string& name)
 {
     static std::map<std::string, ButtonPtr> kept;
     ButtonPtr& sample = kept[name];
-    if (auto fresh = std::dynamic_pointer_cast<Button>(ObjectCreator::instance().getObjectByName(name)))
+    if (auto fresh = std::dynamic_pointer_cast<Button>(NamedObjects::instance().getObjectByName(name)))
         sample = fresh;
     if (!sample)
         throw ScriptError("booster: the layout has no button \"" + name + "\"");

@@ -2,7 +2,7 @@
 
 #include "engine/ScriptError.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
@@ -60,7 +60,7 @@ ButtonPtr detachedSample(const std::string& name);
 template <class Kind>
 std::shared_ptr<Kind> layoutSample(const std::string& name)
 {
-    auto node = std::dynamic_pointer_cast<Kind>(ObjectCreator::instance().getObjectByName(name));
+    auto node = std::dynamic_pointer_cast<Kind>(NamedObjects::instance().getObjectByName(name));
     if (!node)
         throw ScriptError("booster: the layout has no object \"" + name + "\" of the right kind");
     return node;

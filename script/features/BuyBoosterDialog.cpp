@@ -4,7 +4,7 @@
 #include "engine/ui/UiLayoutFile.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "script/shell/SequencePlayer.h"
 #include "platform/core/Layer.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -39,7 +39,7 @@ State& state()
 
 platform::NodePtr dialogNode()
 {
-    if (ObjectCreator::instance().getObjectByName(BuyBoosterDialog::LAYOUT_NODE))
+    if (NamedObjects::instance().getObjectByName(BuyBoosterDialog::LAYOUT_NODE))
         return layoutSample<platform::Node>(BuyBoosterDialog::LAYOUT_NODE);
     // The screen's root is held until the dialog node has been taken from it.
     const platform::NodePtr root = UiLayoutParser::parse(BuyBoosterDialog::LAYOUT_FILE);

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonHelper.h"
 #include "engine/ui/CommonPlacement.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "platform/core/Director.h"
 #include "platform/core/MoveTo.h"
@@ -78,7 +78,7 @@ TutorialMaskPtr TutorialMask::create(LevelSource currentLevel)
     TutorialMaskPtr mask(new TutorialMask(std::move(currentLevel)));
     mask->build();
     // Named so that a script driving the game can see whether a lesson is on screen.
-    ObjectCreator::instance().registerName(NAME, mask);
+    NamedObjects::instance().registerName(NAME, mask);
     return mask;
 }
 
@@ -118,7 +118,7 @@ void TutorialMask::wireButton(const char* name)
 
 platform::NodePtr TutorialMask::object(const std::string& name)
 {
-    if (platform::NodePtr node = ObjectCreator::instance().getObjectByName(name))
+    if (platform::NodePtr node = NamedObjects::instance().getObjectByName(name))
         return node;
     if (missing_.insert(name).second)
         XLog::warn("tutorial: no layout object \"" + name + "\"; its step is skipped");
@@ -267,7 +267,7 @@ void TutorialMask::showArrow(const std::string& pointobject, const std::string& 
 
 void TutorialMask::hideArrow()
 {
-    if (platform::NodePtr arrow = ObjectCreator::instance().getObjectByName(ARROW))
+    if (platform::NodePtr arrow = NamedObjects::instance().getObjectByName(ARROW))
         arrow->removeFromParent(true);
 }
 
@@ -299,7 +299,7 @@ void TutorialMask::showDialog(const TutorialFile::Action& action, platform::Node
     // Its own actions keep running while it moves.
     moveTo(dialog, workinglayer, dialog->getLocalZOrder(), false);
     for (const char* name : {OK_BUTTON, STORY_OK_BUTTON}) {
-        if (platform::NodePtr button = ObjectCreator::instance().getObjectByName(name))
+        if (platform::NodePtr button = NamedObjects::instance().getObjectByName(name))
             SequencePlayer::play(*button, "commonButtonScale");
     }
     if (action.placement("posx").first == "AlignCenterX")

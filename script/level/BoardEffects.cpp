@@ -1,7 +1,7 @@
 #include "script/level/BoardEffects.h"
 
 #include "engine/UiLayoutParser.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "script/board/Board.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
@@ -22,7 +22,7 @@ constexpr int RAY_REPEAT_GUARD_MS = 300;
 // The layout's sample, taken out of the screen: it only serves as the model of its copies.
 platform::NodePtr detachSample(const char* name)
 {
-    platform::NodePtr sample = ObjectCreator::instance().getObjectByName(name);
+    platform::NodePtr sample = NamedObjects::instance().getObjectByName(name);
     if (sample)
         sample->removeFromParent(true);
     return sample;

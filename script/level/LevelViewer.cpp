@@ -6,7 +6,7 @@
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/UiLayoutFile.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
 #include "platform/services/FileUtils.h"
@@ -222,19 +222,19 @@ Chess::Sizes LevelViewer::pieceSizes() const
 // The level screen from its layout file; every object the scene uses must be there.
 void LevelViewer::buildScreen()
 {
-    ObjectCreator& creator = ObjectCreator::instance();
+    NamedObjects& named = NamedObjects::instance();
     UILayer = UiLayoutParser::parse(LAYOUT_FILE);
     if (!UILayer)
         throw std::runtime_error(std::string("level screen: ") + LAYOUT_FILE + " gives no screen");
     for (const char* name : kLayoutObjects) {
-        platform::NodePtr node = creator.getObjectByName(name);
+        platform::NodePtr node = named.getObjectByName(name);
         if (!node)
             throw std::runtime_error(std::string("level screen: ") + LAYOUT_FILE + " has no object \"" + name + "\"");
         objects_[name] = node;
     }
     // The level-jump buttons are a development aid: without the setting they leave the screen.
     for (const char* name : kLevelJumpButtons) {
-        platform::NodePtr button = creator.getObjectByName(name);
+        platform::NodePtr button = named.getObjectByName(name);
         if (!button)
             continue;
         if (s_levelJumpEnabled) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ScriptError.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Node.h"
 
 #include <memory>
@@ -12,7 +12,7 @@
 template <class Kind = platform::Node>
 std::shared_ptr<Kind> layoutObject(const std::string& name, const std::string& owner)
 {
-    auto node = std::dynamic_pointer_cast<Kind>(ObjectCreator::instance().getObjectByName(name));
+    auto node = std::dynamic_pointer_cast<Kind>(NamedObjects::instance().getObjectByName(name));
     if (!node)
         throw ScriptError(owner + ": the layout has no object \"" + name + "\" of the right kind");
     return node;

@@ -2,7 +2,7 @@
 
 #include "engine/ScriptError.h"
 #include "engine/ui/CommonPlacement.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Director.h"
 
 #include <vector>
@@ -48,7 +48,7 @@ ModalLayerPtr ModalLayer::extend(const platform::NodePtr& layer) {
         parent->addChild(mask, z);
     }
     // Whoever looks the layout object up by name now finds the mask.
-    auto& pool = ObjectCreator::instance();
+    NamedObjects& pool = NamedObjects::instance();
     if (!layer->getName().empty() && pool.getObjectByName(layer->getName()) == layer) {
         pool.registerName(layer->getName(), mask);
     }

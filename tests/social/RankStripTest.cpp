@@ -41,7 +41,7 @@ protected:
 
     static bool hasVirtualFrame(const RankSocialIcon& entry) {
         return entry.icon()->frame()->getSpriteFrame() ==
-               std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::instance().getObjectByName("PhotoFrame2"))
+               std::dynamic_pointer_cast<platform::Sprite>(NamedObjects::instance().getObjectByName("PhotoFrame2"))
                    ->getSpriteFrame();
     }
 

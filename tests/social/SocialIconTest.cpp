@@ -15,7 +15,7 @@ protected:
             auto holder = platform::Node::create();
             holder->setContentSize({80 * scale(), 80 * scale()});
             holder->setPosition(i * 90 * scale(), 40 * scale());
-            ObjectCreator::instance().registerName("SocialIcon_" + std::to_string(i), holder);
+            NamedObjects::instance().registerName("SocialIcon_" + std::to_string(i), holder);
             holders.push_back(holder);
         }
     }
@@ -71,7 +71,7 @@ TEST_F(SocialPictures, AStripPictureTakesTheVirtualFrameAtTheSameSizeAndBack) {
     const auto icon = RankDialog::create().rankIconList().at(0)->icon();
     const platform::Size size = Common::getSpriteSize(*icon->frame());
     const auto frameOf = [](const char* name) {
-        return std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::instance().getObjectByName(name))->getSpriteFrame();
+        return std::dynamic_pointer_cast<platform::Sprite>(NamedObjects::instance().getObjectByName(name))->getSpriteFrame();
     };
     for (const bool isVirtual : {true, false, true}) {
         SocialIcon::setIconFrame(*icon, isVirtual);

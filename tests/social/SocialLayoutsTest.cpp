@@ -15,7 +15,7 @@ TEST_F(SocialLayouts, BuildWholeWithEveryNamedObject) {
         "ConnectFailedDialog", "FailedOKButton", "FailedReasonLabel", "StartBlackLayer", "ConnectingNode",
         "ConnectingLayer", "ConnectingSprite", "logoutDialog", "ensureLogout", "quitLogout",
     };
-    for (const char* name : names) EXPECT_TRUE(ObjectCreator::instance().getObjectByName(name)) << name;
+    for (const char* name : names) EXPECT_TRUE(NamedObjects::instance().getObjectByName(name)) << name;
     EXPECT_NO_THROW(RankDialog::create());
     EXPECT_NO_THROW(ConnectFailedDialog::create());
     EXPECT_NO_THROW(ConnectingNode::create());

@@ -3,7 +3,7 @@
 #include "SocialFixture.h"
 
 #include "engine/UiLayoutParser.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "platform/core/Director.h"
 #include "platform/core/Layer.h"
@@ -88,5 +88,5 @@ protected:
 };
 
 inline ButtonPtr layoutButton(const std::string& name) {
-    return std::dynamic_pointer_cast<Button>(ObjectCreator::instance().getObjectByName(name));
+    return std::dynamic_pointer_cast<Button>(NamedObjects::instance().getObjectByName(name));
 }

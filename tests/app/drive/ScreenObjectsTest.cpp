@@ -3,6 +3,7 @@
 
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/Director.h"
 #include "platform/core/Layer.h"
@@ -49,7 +50,7 @@ protected:
         button->setPosition(x, y);
         parent->addChild(button);
         button->setClickupCallback([this, name](const std::any&, float, float) { clicks.push_back(name); });
-        ObjectCreator::instance().registerName(name, button);
+        NamedObjects::instance().registerName(name, button);
         return button;
     }
 
@@ -79,7 +80,7 @@ TEST_F(ScreenObjects, OnlyObjectsShownWithAllTheirAncestorsCount)
     addButton("offScreen", 200, 600, offScreen);
     platform::NodePtr label = platform::Node::create();
     layer->addChild(label);
-    ObjectCreator::instance().registerName("title", label);
+    NamedObjects::instance().registerName("title", label);
 
     EXPECT_TRUE(GameProbe::visibleObject("play"));
     EXPECT_TRUE(GameProbe::visibleObject("title"));

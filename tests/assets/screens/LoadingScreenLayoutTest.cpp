@@ -10,6 +10,7 @@
 #include "engine/ui/ActionOperator.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/LayoutParser.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/ui/UiLayoutFile.h"
@@ -114,7 +115,7 @@ TEST_F(LoadingScreenLayoutTest, EveryNamedEntryBuildsItsNodeInsideTheScreen)
             return;
         ++named;
         const std::string name = textOf(entry, "name");
-        NodePtr node = ObjectCreator::instance().getObjectByName(name);
+        NodePtr node = NamedObjects::instance().getObjectByName(name);
         ASSERT_TRUE(node) << name;
         EXPECT_EQ(LayoutMarks::of(*node).type, textOf(entry, "type")) << name;
         bool underRoot = false;
@@ -165,7 +166,7 @@ TEST_F(LoadingScreenLayoutTest, BarAndTextStayOnScreenAtEveryPortraitShape)
         forEachEntry(layout, [&](const Json& entry) {
             if (!isNamed(entry) || entry.value("isBackground", false))
                 return;
-            NodePtr node = ObjectCreator::instance().getObjectByName(textOf(entry, "name"));
+            NodePtr node = NamedObjects::instance().getObjectByName(textOf(entry, "name"));
             ASSERT_TRUE(node && node->getParent());
             const platform::Rect box = node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
             EXPECT_GT(box.size.width, 0) << textOf(entry, "name");
@@ -184,7 +185,7 @@ TEST_F(LoadingScreenLayoutTest, LoadingSceneCoversTheWindow)
     platform::Director::instance().setWinSize({540, 960});
     UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::EXACT_FIT, 540, 960);
     platform::ScenePtr loading = LoadingScene::getScene();
-    NodePtr bar = ObjectCreator::instance().getObjectByName("loadingBar");
+    NodePtr bar = NamedObjects::instance().getObjectByName("loadingBar");
     ASSERT_TRUE(bar);
     NodePtr root = bar;
     while (root->getParent() && root->getParent()->getParent() && root->getParent()->getParent() != loading.get())

@@ -8,6 +8,7 @@
 #include "engine/EventCenter.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/ButtonHelper.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Director.h"
@@ -214,8 +215,8 @@ TEST_F(ButtonTest, HelperRestoresOnlyTheButtonsItDisabled)
     ButtonPtr on = addButton();
     ButtonPtr off = addButton();
     off->setEnable(false);
-    ObjectCreator::instance().registerName("on", on);
-    ObjectCreator::instance().registerName("off", off);
+    NamedObjects::instance().registerName("on", on);
+    NamedObjects::instance().registerName("off", off);
     ButtonHelper::instance().disableAllButton();
     ButtonHelper::instance().disableAllButton();
     EXPECT_FALSE(on->isEnable());
@@ -237,7 +238,7 @@ TEST_F(ButtonTest, CloneCopiesLookNotBehaviour)
     EXPECT_EQ(copy->getContentSize(), source->getContentSize());
     EXPECT_EQ(copy->getPosition(), source->getPosition());
     EXPECT_TRUE(copy->isEnable());
-    std::optional<std::string> name = ObjectCreator::instance().getNameByObject(*copy);
+    std::optional<std::string> name = NamedObjects::instance().getNameByObject(*copy);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->size(), 36u) << "a UUID text";
     layer->addChild(copy, 5);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/LayoutViewer.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 #include "engine/ui/ObjectOperator.h"
 #include "engine/ui/StrokeTTFFont.h"
@@ -96,7 +97,7 @@ protected:
         for (const char* frame : {"panel.png", "btn.png", "dot.png"})
             platform::SpriteFrameCache::instance().removeSpriteFrameByName(frame);
     }
-    static NodePtr named(const std::string& name) { return ObjectCreator::instance().getObjectByName(name); }
+    static NodePtr named(const std::string& name) { return NamedObjects::instance().getObjectByName(name); }
 
     static inline fs::path folder;
     platform::ScenePtr scene;
@@ -205,8 +206,8 @@ TEST_F(LayoutScreenTest, DialogsShowOnlyWhenVisibleAndBadEntriesAreSkipped)
 
     for (const char* skipped : {"weird", "orphan", "lost", "unknown", "screenRoot", "bmp"})
         EXPECT_FALSE(named(skipped)) << skipped;
-    EXPECT_TRUE(ObjectCreator::instance().getObjectById("anon")) << "unnamed, yet in the id pool";
-    EXPECT_FALSE(ObjectCreator::instance().getNameByObject(*ObjectCreator::instance().getObjectById("anon")));
+    EXPECT_TRUE(NamedObjects::instance().getObjectById("anon")) << "unnamed, yet in the id pool";
+    EXPECT_FALSE(NamedObjects::instance().getNameByObject(*NamedObjects::instance().getObjectById("anon")));
 
     auto boom = std::dynamic_pointer_cast<platform::ParticleSystem>(named("boom"));
     ASSERT_TRUE(boom);

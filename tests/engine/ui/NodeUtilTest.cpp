@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/ObjectCreator.h"
+#include "engine/ui/Scale9Frame.h"
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture.h"
@@ -42,7 +43,7 @@ TEST_F(NodeUtilTest, ASpriteCopyShowsAtTheSourceSizeWithANewAnchor)
 TEST_F(NodeUtilTest, ANineSliceCopyKeepsItsSizeAtTheLayoutScale)
 {
     UiLayoutParser::MinScale = 0.5;
-    platform::NodePtr source = ObjectCreator::createScale9Sprite("copy.png");
+    platform::NodePtr source = createScale9Sprite("copy.png");
     source->setContentSize({200, 80});
     platform::NodePtr copy = NodeUtil::cloneScale9Sprite(*source);
     EXPECT_EQ(copy->getScaleX(), 0.5);

@@ -6,6 +6,7 @@
 
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/LayoutMarks.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "platform/core/Director.h"
@@ -28,7 +29,7 @@ protected:
         creator.create(json::parse(R"({"id":2,"parent":"root","type":"StrokeTTFFont","name":"label","converToBMP":true})"));
     }
     void TearDown() override { ObjectCreator::instance().endParse(); }
-    platform::NodePtr node(const json& id) { return ObjectCreator::instance().getObjectById(id); }
+    platform::NodePtr node(const json& id) { return NamedObjects::instance().getObjectById(id); }
     void send(const std::string& name, const json& id, const json& value)
     {
         ObjectOperator::instance().changeValue({name, id, value, json(), json()});
@@ -40,7 +41,7 @@ TEST_F(ObjectOperatorTest, NumberAndTextIdsNeverMatch)
     ASSERT_TRUE(node(1));
     ASSERT_TRUE(node("1"));
     EXPECT_NE(node(1), node("1"));
-    EXPECT_FALSE(ObjectCreator::instance().getNameByObject(*node("1"))) << "unknown is never registered";
+    EXPECT_FALSE(NamedObjects::instance().getNameByObject(*node("1"))) << "unknown is never registered";
 }
 
 TEST_F(ObjectOperatorTest, ColoursOpacityAndPositions)
@@ -64,10 +65,10 @@ TEST_F(ObjectOperatorTest, ColoursOpacityAndPositions)
 TEST_F(ObjectOperatorTest, NameMovesARegistrationAndLeavesUnnamedNodesAlone)
 {
     send("name", 1, "crate");
-    EXPECT_FALSE(ObjectCreator::instance().getObjectByName("box"));
-    EXPECT_EQ(ObjectCreator::instance().getObjectByName("crate"), node(1));
+    EXPECT_FALSE(NamedObjects::instance().getObjectByName("box"));
+    EXPECT_EQ(NamedObjects::instance().getObjectByName("crate"), node(1));
     send("name", "1", "sneaky");
-    EXPECT_FALSE(ObjectCreator::instance().getObjectByName("sneaky"));
+    EXPECT_FALSE(NamedObjects::instance().getObjectByName("sneaky"));
 }
 
 TEST_F(ObjectOperatorTest, UnknownCommandsDoNothingAndBadTargetsFail)

@@ -43,7 +43,7 @@ protected:
         EventCenter::instance().registerListener("ClickButton", this, "record", [this](const EventCenter::Args& args) {
             clicks.push_back(std::any_cast<int>(args.at(0)));
         });
-        row = ObjectCreator::instance().getObjectByName("ChooseBoosters");
+        row = NamedObjects::instance().getObjectByName("ChooseBoosters");
         ASSERT_TRUE(row);
     }
 

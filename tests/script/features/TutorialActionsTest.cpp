@@ -5,7 +5,7 @@
 
 #include "engine/XLog.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/UiLayoutParser.h"
 #include "platform/core/Random.h"
@@ -53,7 +53,7 @@ protected:
         startPlay(1);
     }
 
-    platform::NodePtr named(const std::string& name) { return ObjectCreator::instance().getObjectByName(name); }
+    platform::NodePtr named(const std::string& name) { return NamedObjects::instance().getObjectByName(name); }
     TutorialMask& mask() { return *engine().tutorialMask(); }
 
     // A cell's centre on the screen.
@@ -263,7 +263,7 @@ TEST_F(TutorialActions, TheArrowBobsAtItsObjectAndASecondShowRestartsIt)
     target->setScale(2);
     target->setPosition(500, 800);
     work->addChild(target);
-    ObjectCreator::instance().registerName("Tall", target);
+    NamedObjects::instance().registerName("Tall", target);
     const platform::NodePtr arrow = named("TutorialArrow");
 
     runActions(R"([{"action": "ShowArrow", "pointobject": "Tall", "direction": "DownToUp"}])");

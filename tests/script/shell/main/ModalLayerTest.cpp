@@ -2,7 +2,7 @@
 #include "script/shell/ShieldLayer.h"
 
 #include "ShellTestSupport.h"
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "platform/core/Layer.h"
 #include "platform/core/Director.h"
 
@@ -71,10 +71,10 @@ TEST_F(MaskTest, ExtendTakesTheLayoutLayersPlaceAndChildren) {
 TEST_F(MaskTest, NamedLayoutObjectIsFoundAsTheMask) {
     auto layout = platform::Layer::create();
     layout->setName("ConnectingLayer");
-    ObjectCreator::instance().registerName("ConnectingLayer", layout);
+    NamedObjects::instance().registerName("ConnectingLayer", layout);
     auto mask = ModalLayer::extend(layout);
-    EXPECT_EQ(ObjectCreator::instance().getObjectByName("ConnectingLayer"), mask);
-    ObjectCreator::instance().unregisterName("ConnectingLayer");
+    EXPECT_EQ(NamedObjects::instance().getObjectByName("ConnectingLayer"), mask);
+    NamedObjects::instance().unregisterName("ConnectingLayer");
 }
 
 TEST_F(MaskTest, HoldersCountAndTheLastReleaseTakesTheMaskAway) {
