@@ -244,7 +244,8 @@ void Drive::swap(const DriveStep& step)
         throw DriveError("the level is over (" + GameProbe::level()->state + ")");
     int first = step.firstCell;
     int second = step.secondCell;
-    const Board& board = scene.leveldata();
+    const LevelSnapshot shown = scene.snapshot();
+    const Board& board = shown.board;
     if (step.action == DriveStep::Action::SwapHint) {
         const std::optional<std::pair<int, int>> move = HintMove::find(board);
         if (!move)
@@ -265,8 +266,9 @@ void Drive::useBooster(const DriveStep& step)
     settle(scene, "before the booster");
     if (LevelTouches::hasEnded(scene))
         throw DriveError("the level is over (" + GameProbe::level()->state + ")");
-    if (step.firstCell > scene.leveldata().cellCount())
-        throw DriveError("the board has cells 1 to " + std::to_string(scene.leveldata().cellCount()));
+    const int cells = scene.snapshot().board.cellCount();
+    if (step.firstCell > cells)
+        throw DriveError("the board has cells 1 to " + std::to_string(cells));
     LevelTouches::useBooster(scene, step.text, step.firstCell);
     settle(scene, "after the booster");
 }

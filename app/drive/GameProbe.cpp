@@ -29,16 +29,6 @@ bool showsLoadingScreen(const platform::Scene& scene)
                        [](const platform::NodePtr& child) { return dynamic_cast<LoadingScene*>(child.get()); });
 }
 
-const char* stateName(TurnReport::Outcome outcome)
-{
-    switch (outcome) {
-    case TurnReport::Outcome::Won: return "won";
-    case TurnReport::Outcome::Lost: return "lost";
-    case TurnReport::Outcome::Playing: break;
-    }
-    return "playing";
-}
-
 } // namespace
 
 std::string GameProbe::sceneName()
@@ -71,14 +61,14 @@ std::vector<std::string> GameProbe::touchableNames()
     return names;  // the pool is ordered by name
 }
 
-// The one place that reads the level scene's fields.
+// The one place that reads the level: its snapshot.
 std::optional<GameProbe::LevelReading> GameProbe::level()
 {
     const std::shared_ptr<LevelViewer> scene = LevelViewer::instance();
     if (!scene || sceneName() != "GameScene")
         return std::nullopt;
-    return LevelReading{scene->session.level, stateName(TurnReport::outcomeOf(*scene)), scene->session.moveTimes,
-                        scene->features.hud.scoreBar().getScore()};
+    const LevelSnapshot shot = scene->snapshot();
+    return LevelReading{shot.level, TurnReport::outcomeName(shot.outcome), shot.moves, shot.score};
 }
 
 int GameProbe::coins() { return DataHelper::getCoin(); }

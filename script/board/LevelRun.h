@@ -8,6 +8,16 @@
 // the token's owner.
 class LevelRun {
 public:
+    LevelRun() = default;
+    // A copied board (a snapshot, a look-ahead) runs on its own: ending the copy's run must not
+    // drop the callbacks of the board it was copied from, nor the other way round.
+    LevelRun(const LevelRun&) {}
+    LevelRun& operator=(const LevelRun&)
+    {
+        serial_ = std::make_shared<unsigned>(0);
+        return *this;
+    }
+
     void end() { ++*serial_; }
 
     template <class... Args>

@@ -312,6 +312,24 @@ void LevelViewer::onNodeExit()
         session.isGingerClimb = session.isMouseMove = true;
 }
 
+LevelSnapshot LevelViewer::snapshot() const
+{
+    LevelSnapshot shot(*board_);
+    shot.level = session.level;
+    if (!features.dialogs.completeStars.empty())
+        shot.outcome = LevelSnapshot::Outcome::Won;
+    else if (features.dialogs.gameOverShows > 0)
+        shot.outcome = LevelSnapshot::Outcome::Lost;
+    shot.failReason = features.dialogs.failReason;
+    shot.moves = session.moveTimes;
+    shot.score = features.hud.scoreBar().getScore();
+    shot.takesSwap = session.canTouch && !session.specialTouch && session.state == GameState::GAMESTATE_GAMING;
+    shot.bonusPhase = session.isBonusPhase();
+    for (const LevelTargets::Slot& slot : board_->targets().slots())
+        shot.targets.push_back({slot.id, std::max(slot.count, 0)});
+    return shot;
+}
+
 void LevelViewer::enterBackground()
 {
     touch->enterBackground();

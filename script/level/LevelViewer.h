@@ -5,6 +5,7 @@
 #include "script/level/LevelDisplay.h"
 #include "script/level/LevelResults.h"
 #include "script/level/LevelSession.h"
+#include "script/level/LevelSnapshot.h"
 #include "script/level/LevelTuning.h"
 #include "script/level/ObstacleTiming.h"
 #include "script/level/ObstacleViews.h"
@@ -83,6 +84,8 @@ public:
     // Clicks a level-jump button; false when the button does not exist.
     bool clickLevelJump(const std::string& button);
 
+    // What the level shows now, for readers outside the scene.
+    LevelSnapshot snapshot() const;
     void enterBackground();
     // A start of play: loads the level and resets every part for it.
     void playLevel();

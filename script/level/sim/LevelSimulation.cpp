@@ -92,7 +92,7 @@ void LevelSimulation::run()
 void LevelSimulation::playHints()
 {
     for (int turn = 1; turn <= script_.maxTurns; ++turn) {
-        const auto move = HintMove::find(scene().leveldata());
+        const auto move = HintMove::find(scene().snapshot().board);
         if (!move)
             throw SimulationError("the hint shows no move after turn " + std::to_string(turn - 1)
                                       + " while the level still plays",
@@ -167,11 +167,11 @@ void LevelSimulation::start()
 LevelSimulation::TurnEnd LevelSimulation::playTurn(int turn, int first, int second)
 {
     LevelViewer& level = scene();
-    const int movesBefore = level.session.moveTimes;
+    const int movesBefore = level.snapshot().moves;
     LevelTouches::swap(level, first, second);
     settle(("swap " + std::to_string(turn)).c_str());
     // A swap that was taken spends a move before anything else happens.
-    return endOf(turn, level.session.moveTimes == movesBefore);
+    return endOf(turn, level.snapshot().moves == movesBefore);
 }
 
 // A booster that is locked, that none is owned of or that the cell refuses keeps its count,
@@ -202,7 +202,7 @@ void LevelSimulation::settle(const char* after)
     std::optional<double> bonusStart;
     const bool settled = director.runUntil(
         [this, &level, &director, &bonusStart] {
-            if (!bonusStart && level.session.isBonusPhase())
+            if (!bonusStart && level.snapshot().bonusPhase)
                 bonusStart = director.now();
             return LevelTouches::isSettled(level) || stage_.callbackError();
         },
@@ -220,7 +220,7 @@ void LevelSimulation::settle(const char* after)
 
 void LevelSimulation::printLine(int turn, bool refused)
 {
-    nlohmann::ordered_json line = TurnReport::make(scene(), turn, refused);
+    nlohmann::ordered_json line = TurnReport::make(scene().snapshot(), turn, refused);
     line["seconds"] = hundredths(settleSeconds_);
     line["bonusSeconds"] = hundredths(bonusSeconds_);
     out_ << line.dump() << "\n";

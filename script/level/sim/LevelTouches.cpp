@@ -62,11 +62,10 @@ void LevelTouches::useBooster(LevelViewer& scene, const std::string& name, int c
 
 bool LevelTouches::takesTouch(LevelViewer& scene)
 {
-    return scene.session.canTouch && !scene.session.specialTouch && scene.session.state == GameState::GAMESTATE_GAMING
-        && !ShieldLayer::isUp();
+    return scene.snapshot().takesSwap && !ShieldLayer::isUp();
 }
 
 bool LevelTouches::hasEnded(LevelViewer& scene)
 {
-    return TurnReport::outcomeOf(scene) != TurnReport::Outcome::Playing;
+    return scene.snapshot().outcome != LevelSnapshot::Outcome::Playing;
 }

@@ -2,7 +2,6 @@
 
 #include "script/board/RuleConstants.h"
 #include "script/features/BoosterName.h"
-#include "script/level/LevelViewer.h"
 #include "script/shell/DataHelper.h"
 
 #include <algorithm>
@@ -29,39 +28,29 @@ bool isListed(const Grid& cell)
     return piece || cell.hasIce || cell.isGrass || cell.hasLock || cell.isChocolate;
 }
 
-const char* outcomeName(TurnReport::Outcome outcome)
+} // namespace
+
+const char* TurnReport::outcomeName(Outcome outcome)
 {
     switch (outcome) {
-    case TurnReport::Outcome::Won: return "won";
-    case TurnReport::Outcome::Lost: return "lost";
-    case TurnReport::Outcome::Playing: break;
+    case Outcome::Won: return "won";
+    case Outcome::Lost: return "lost";
+    case Outcome::Playing: break;
     }
     return "playing";
 }
 
-} // namespace
-
-TurnReport::Outcome TurnReport::outcomeOf(LevelViewer& scene)
+nlohmann::ordered_json TurnReport::make(const LevelSnapshot& level, int turn, bool refused)
 {
-    if (!scene.features.dialogs.completeStars.empty())
-        return Outcome::Won;
-    if (scene.features.dialogs.gameOverShows > 0)
-        return Outcome::Lost;
-    return Outcome::Playing;
-}
-
-nlohmann::ordered_json TurnReport::make(LevelViewer& scene, int turn, bool refused)
-{
-    const Outcome outcome = outcomeOf(scene);
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["turn"] = turn;
     line["refused"] = refused;
-    line["moves"] = scene.session.moveTimes;
-    line["score"] = scene.features.hud.scoreBar().getScore();
-    line["state"] = outcomeName(outcome);
-    line["reason"] = outcome == Outcome::Lost ? nlohmann::ordered_json(scene.features.dialogs.failReason) : nlohmann::ordered_json();
-    line["targets"] = targets(scene);
-    line["cells"] = cells(scene);
+    line["moves"] = level.moves;
+    line["score"] = level.score;
+    line["state"] = outcomeName(level.outcome);
+    line["reason"] = level.outcome == Outcome::Lost ? nlohmann::ordered_json(level.failReason) : nlohmann::ordered_json();
+    line["targets"] = targets(level);
+    line["cells"] = cells(level.board);
     line["boosters"] = boosters();
     return line;
 }
@@ -76,18 +65,17 @@ nlohmann::ordered_json TurnReport::boosters()
     return owned;
 }
 
-nlohmann::ordered_json TurnReport::targets(LevelViewer& scene)
+nlohmann::ordered_json TurnReport::targets(const LevelSnapshot& level)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const LevelTargets::Slot& slot : scene.leveldata().targets().slots())
-        list.push_back({{"id", slot.id}, {"left", std::max(slot.count, 0)}});
+    for (const LevelSnapshot::Target& target : level.targets)
+        list.push_back({{"id", target.id}, {"left", target.left}});
     return list;
 }
 
-nlohmann::ordered_json TurnReport::cells(LevelViewer& scene)
+nlohmann::ordered_json TurnReport::cells(const Board& board)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    const Board& board = scene.leveldata();
     for (int index = 1; index <= board.cellCount(); ++index) {
         const Grid& cell = *board.at(index);
         if (!isListed(cell))

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "script/level/LevelSnapshot.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
 
-class LevelViewer;
-
-// One line of the simulation's output: the level scene's state after a settled turn.
+// One line of the simulation's output: the level's snapshot after a settled turn.
 class TurnReport {
 public:
-    enum class Outcome { Playing, Won, Lost };
+    using Outcome = LevelSnapshot::Outcome;
 
-    static Outcome outcomeOf(LevelViewer& scene);
-    static nlohmann::ordered_json make(LevelViewer& scene, int turn, bool refused);
+    static nlohmann::ordered_json make(const LevelSnapshot& level, int turn, bool refused);
+    static const char* outcomeName(Outcome outcome);
     // The owned count of every booster, by name.
     static nlohmann::ordered_json boosters();
 
 private:
-    static nlohmann::ordered_json targets(LevelViewer& scene);
-    static nlohmann::ordered_json cells(LevelViewer& scene);
+    static nlohmann::ordered_json targets(const LevelSnapshot& level);
+    static nlohmann::ordered_json cells(const Board& board);
 };
