@@ -2,20 +2,16 @@
 
 #include "script/board/BoardEventSink.h"
 
-class Board;
 class EventCenter;
 class GridController;
 
-// Carries the board-cycle posts over the event centre, with the argument orders
-// the handlers expect (the board travels as a Board*), and registers the
-// controller's handlers. Cell lists travel as std::vector<int>, kinds as SpecialKind.
+// Carries the board-cycle posts over the event centre as the structs of BoardEvents.h, and
+// registers the controller's handlers of the scene's swaps.
 class BoardEventBridge : public BoardEventSink {
 public:
-    BoardEventBridge(EventCenter& center, Board& board) : center_(center), board_(board) {}
+    explicit BoardEventBridge(EventCenter& center) : center_(center) {}
 
-    // EVENT_V2C_SWAPCHECK, EVENT_V2C_SWAPCOMPLETE and EVENT_V2C_SWAPROLLBACKCOMPLETE take
-    // (first cell, second cell, Board*); EVENT_V2V_LOADLEVELMATCH takes (Board*);
-    // EVENT_V2C_MATCHCOMPLETE does nothing.
+    // The swap check, swap end, rollback end and level-load match; the match end does nothing.
     void registerController(GridController& controller);
 
     void changeMoveTimes(int change, bool animate) override;
@@ -32,5 +28,4 @@ public:
 
 private:
     EventCenter& center_;
-    Board& board_;
 };

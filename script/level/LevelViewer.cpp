@@ -1,4 +1,5 @@
 #include "script/level/LevelViewer.h"
+#include "script/board/BoardEvents.h"
 #include "script/level/SceneTutorialHost.h"
 
 #include "engine/ErrorTrap.h"
@@ -189,7 +190,7 @@ void LevelViewer::buildParts()
                                           run);
     display = std::make_unique<LevelDisplay>(features.hud, *tasks, *this, object("MoveTimesLabel"));
 
-    bridge_ = std::make_unique<BoardEventBridge>(EventCenter::instance(), leveldata());
+    bridge_ = std::make_unique<BoardEventBridge>(EventCenter::instance());
     controller = std::make_unique<GridController>(*this, *bridge_, platform::gameRandom());
     bridge_->registerController(*controller);
     play_ = std::make_unique<LevelPlay>(LevelPlayHost{*this, *pieces, *obstacleViews, *effects, *display, *this},
@@ -399,10 +400,14 @@ void LevelViewer::registerEvents()
     on(GridModel::EVENT_C2V_SWAPBEGAN, [](const Args&) {});
     on(GridModel::EVENT_C2V_SWAPROLLBACK, [](const Args&) {});
     on(GridModel::EVENT_C2V_CANCELSWAP, [](const Args&) {});
-    on(GridModel::EVENT_V2V_STARTPLAY, [this](const Args&) { startPlay(); });
-    on(GridModel::EVENT_V2V_SHOWCOMPLETE, [this](const Args&) { results->showCompleteEndCartoon(); });
-    on(GridModel::EVENT_V2V_BOOMEXPLOSION, [this](const Args&) { resolver->boomExploded(); });
-    on(GridModel::EVENT_V2V_GAMEOVER, [this](const Args&) { resolver->gameOver(); });
+    using namespace BoardEvents;
+    EventCenter& events = EventCenter::instance();
+    listen<StartPlay>(events, this, std::string(StartPlay::name), [this](const StartPlay&) { startPlay(); });
+    listen<ShowComplete>(events, this, std::string(ShowComplete::name),
+                         [this](const ShowComplete&) { results->showCompleteEndCartoon(); });
+    listen<BoomExplosion>(events, this, std::string(BoomExplosion::name),
+                          [this](const BoomExplosion&) { resolver->boomExploded(); });
+    listen<GameOver>(events, this, std::string(GameOver::name), [this](const GameOver&) { resolver->gameOver(); });
     on(GridModel::EVENT_V2V_REMOVECOMPLETE, [](const Args&) {});
     on(GridModel::EVENT_V2V_REMOVECHESSES, [](const Args&) {});
 }

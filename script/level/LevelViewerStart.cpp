@@ -2,6 +2,7 @@
 
 #include "engine/EventCenter.h"
 #include "platform/core/Director.h"
+#include "script/board/BoardEvents.h"
 #include "script/board/GridModel.h"
 #include "script/shell/Helper.h"
 #include "script/shell/SequencePlayer.h"
@@ -56,7 +57,7 @@ void LevelViewer::playLevel()
     s.lastDropChess.reset();
     s.dropMode = DROPMODE_NORMAL;
     display->resetSounds();
-    EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_STARTPLAY), 2);
+    BoardEvents::post(EventCenter::instance(), 2, BoardEvents::StartPlay{});
     features.services.report("enterlevel", std::to_string(s.level));
 }
 
@@ -85,8 +86,7 @@ void LevelViewer::startPlay()
 {
     SequencePlayer::play(object("GameTargetDialog"), "TargetDialogMoveOut", 0, forThisLevel([this] {
         EventCenter::instance().postEvent("StartPlay", 0, {session.level, UILayer});
-        EventCenter::instance().postEvent(std::string(GridModel::EVENT_C2V_MATCHBEGAN), 0,
-                                          {Cells{}, &leveldata()});
+        BoardEvents::post(EventCenter::instance(), 0, BoardEvents::MatchBegan{});
         features.boosters.dispatchBooster();
         session.state = GameState::GAMESTATE_GAMING;
     }));

@@ -1,7 +1,7 @@
 #include "script/level/SceneBoosterHost.h"
 
 #include "engine/EventCenter.h"
-#include "script/board/GridModel.h"
+#include "script/board/BoardEvents.h"
 #include "script/board/RuleConstants.h"
 #include "script/level/LevelViewer.h"
 
@@ -25,8 +25,7 @@ platform::NodePtr SceneBoosterHost::uiLayer() { return LevelViewer::UILayer; }
 
 void SceneBoosterHost::removeByBooster(const Cells& cells, double delay)
 {
-    EventCenter::instance().postEvent(std::string(GridModel::EVENT_C2V_MATCHBEGAN), delay,
-                                      {cells, &scene_.leveldata(), REMOVETYPE_LINE, true});
+    BoardEvents::post(EventCenter::instance(), delay, BoardEvents::MatchBegan{cells, REMOVETYPE_LINE, true});
 }
 
 void SceneBoosterHost::cancelHint() { scene_.cancelHint(); }

@@ -13,6 +13,7 @@
 #include "engine/EventCenter.h"
 #include "platform/core/MoveTo.h"
 #include "platform/core/Sequence.h"
+#include "script/board/BoardEvents.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
 #include "script/shell/Helper.h"
@@ -202,8 +203,8 @@ void TouchInput::swapBegan(int first, int second)
 {
     play_.hint().cancelHint();
     executeSwap(first, second, tuning_.swapMoveTime);
-    EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2C_SWAPCOMPLETE),
-                                      tuning_.swapMoveTime + tuning_.swapHoldTime + 0.0001, {first, second, &board_});
+    BoardEvents::post(EventCenter::instance(), tuning_.swapMoveTime + tuning_.swapHoldTime + 0.0001,
+                      BoardEvents::SwapComplete{first, second, &board_});
     EventCenter::instance().postEvent("ExecuteSwap", 0, {session_.level, first, second, uiLayer_});
     session_.chessMoved = true;
     session_.canTouch = false;
@@ -227,8 +228,8 @@ void TouchInput::executeSwap(int index1, int index2, double time)
 void TouchInput::swapRollback(int first, int second)
 {
     executeSwap(first, second, tuning_.swapMoveTime);
-    EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2C_SWAPROLLBACKCOMPLETE),
-                                      tuning_.swapMoveTime + tuning_.swapHoldTime + 0.0001, {first, second, &board_});
+    BoardEvents::post(EventCenter::instance(), tuning_.swapMoveTime + tuning_.swapHoldTime + 0.0001,
+                      BoardEvents::SwapRollbackComplete{first, second, &board_});
     Helper::playEffect(SOUND_SWAP_FAIL);
     session_.hasInfected = session_.isRandomChange = session_.isSwallowChess = session_.isAlreadyReduceBoom = session_.isGingerClimb = session_.isMouseMove = true;
     session_.canTouch = false;

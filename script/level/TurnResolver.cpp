@@ -12,6 +12,7 @@
 #include "engine/EventCenter.h"
 #include "engine/XLog.h"
 #include "script/board/Board.h"
+#include "script/board/BoardEvents.h"
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
 #include "script/board/LevelRun.h"
@@ -153,7 +154,7 @@ void TurnResolver::doMatchComplete()
         session_.canTouch = true;
         if (timing_.generateGingerMan()) {
             session_.canTouch = false;
-            EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_DROPCOMPLETE), 0.5);
+            BoardEvents::post(EventCenter::instance(), 0.5, BoardEvents::DropComplete{});
         }
         display_.resetSounds();
     }
@@ -232,13 +233,13 @@ void TurnResolver::boomExplosion(int index)
 {
     if (Chess* view = pieces_.view(index))
         view->boomExplosion();
-    EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_BOOMEXPLOSION), tuning_.explosionDelay);
+    BoardEvents::post(EventCenter::instance(), tuning_.explosionDelay, BoardEvents::BoomExplosion{});
 }
 
 void TurnResolver::boomExploded()
 {
     features_.mascot.playFail(run_.guard(
-        [] { EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_GAMEOVER), 0.1); }));
+        [] { BoardEvents::post(EventCenter::instance(), 0.1, BoardEvents::GameOver{}); }));
 }
 
 // ---- Ends ----
@@ -262,7 +263,7 @@ void TurnResolver::gameComplete()
                                   + " " + std::to_string(tasks_.getMatch5CoinCount()));
     features_.services.changeLife(1);
     session_.state = GameState::GAMESTATE_COMPLETE;
-    EventCenter::instance().postEvent(std::string(GridModel::EVENT_V2V_SHOWCOMPLETE), tuning_.showCompleDialogDelay);
+    BoardEvents::post(EventCenter::instance(), tuning_.showCompleDialogDelay, BoardEvents::ShowComplete{});
     XLog::debug("GameComplete");
     features_.settings.collapseSetting();
 }

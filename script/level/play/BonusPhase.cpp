@@ -65,13 +65,13 @@ void BonusPhase::bounceTime()
         double endX = 0;
         double endY = 0;
         play_.host().pieces.getChessPosition(picks[i], endX, endY);
-        play_.postWithoutClear(GridModel::EVENT_V2V_EMMITBOUNCESTAR, static_cast<double>(i) * flyTime / 2,
-                               {startX, startY, endX, endY, picks[i], false});
+        play_.postKeeping(static_cast<double>(i) * flyTime / 2,
+                          BoardEvents::EmmitBounceStar{startX, startY, endX, endY, picks[i]});
     }
     double last = flyTime / 2;
     for (std::size_t j = 0; j < picks.size(); ++j) {
         last = static_cast<double>(picks.size() + 1) * flyTime / 2 + 0.1 + 0.1 * static_cast<double>(j);
-        play_.postWithoutClear(GridModel::EVENT_V2V_REMOVEONECHESS, last, {picks[j], &board, REMOVETYPE_LINE});
+        play_.postKeeping(last, BoardEvents::RemoveOneChess{picks[j], REMOVETYPE_LINE});
     }
     play_.fall().sendMovechessEvent(last + 0.2);
 
@@ -90,7 +90,7 @@ void BonusPhase::emmitBounceStar(double fromX, double fromY, double toX, double 
                       play_.forThisLevel([this, cell] { play_.specials().randomChangeToSpecial(cell); }));
     host.display.updateScore(play_.tuning().scoreBounceStar);
     host.display.playSound(SOUND_BOUNCESTAR);
-    play_.post(GridModel::EVENT_C2V_CHANGEMOVETIMES, 0, {-1, true});
+    play_.post(0, BoardEvents::ChangeMoveTimes{-1, true});
 }
 
 bool BonusPhase::isComplete() const

@@ -29,7 +29,7 @@ void setPiece(Grid& cell, int id)
 
 void FallRefill::sendMovechessEvent(double delay)
 {
-    play_.post(GridModel::EVENT_V2V_MOVECHESS, delay, {&play_.board()});
+    play_.post(delay, BoardEvents::MoveChess{});
 }
 
 bool FallRefill::isSettled() const
@@ -54,7 +54,7 @@ void FallRefill::moveChess()
             longest);
         return;
     }
-    play_.post(GridModel::EVENT_V2V_DROPCOMPLETE, 0, {&play_.board()});
+    play_.post(0, BoardEvents::DropComplete{});
 }
 
 void FallRefill::stop()

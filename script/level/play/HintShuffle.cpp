@@ -12,12 +12,12 @@ bool HintShuffle::postHint()
     PlayState& state = play_.state();
     if (MatchAlgorithm::autoHint(play_.board()).empty()) {
         shufflePending_ = true;
-        play_.post(GridModel::EVENT_V2V_BEGANSHUFFLE, play_.tuning().shuffleBeganDelay, {&play_.board()});
+        play_.post(play_.tuning().shuffleBeganDelay, BoardEvents::BeganShuffle{});
         state.canTouch = false;
         return false;
     }
     if (!state.isHintDisable)
-        play_.post(GridModel::EVENT_V2V_AUTOHINT, play_.tuning().autoHintTime, {&play_.board()});
+        play_.post(play_.tuning().autoHintTime, BoardEvents::AutoHint{});
     return true;
 }
 
@@ -68,8 +68,7 @@ void HintShuffle::beganShuffle()
         const PlayTuning& tuning = play_.tuning();
         for (int cell : plainPieces())
             play_.host().pieces.queueSpriteScale(cell, tuning.shuffleScaleDelay, tuning.shuffleScaleTime, false);
-        play_.post(GridModel::EVENT_V2V_SHUFFLE, tuning.shuffleScaleDelay + tuning.shuffleScaleTime + 0.05,
-                   {&play_.board()});
+        play_.post(tuning.shuffleScaleDelay + tuning.shuffleScaleTime + 0.05, BoardEvents::Shuffle{});
     }));
 }
 
@@ -95,7 +94,7 @@ void HintShuffle::shuffle()
             board.at(cells[i])->bubble = before[i];
         }
     }
-    play_.post(GridModel::EVENT_V2V_SHUFFLEMOVEBACK, 0.05, {&board, success});
+    play_.post(0.05, BoardEvents::ShuffleMoveBack{success});
 }
 
 void HintShuffle::shuffleMoveBack(bool success)
@@ -114,7 +113,7 @@ void HintShuffle::shuffleMoveBack(bool success)
         first = false;
         play_.host().pieces.queueSpriteScale(cell, delay, step, true);
     }
-    play_.post(GridModel::EVENT_V2V_COMPLETESHUFFLE, delay, {success});
+    play_.post(delay, BoardEvents::CompleteShuffle{success});
 }
 
 void HintShuffle::completeShuffle(bool success)

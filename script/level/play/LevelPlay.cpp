@@ -5,37 +5,6 @@
 #include "script/board/Board.h"
 #include "script/board/GridModel.h"
 
-#include <any>
-
-namespace {
-
-using Args = std::vector<std::any>;
-
-template <class T>
-T arg(const Args& args, std::size_t at)
-{
-    return std::any_cast<T>(args.at(at));
-}
-
-// An argument that may be missing or absent.
-template <class T>
-std::optional<T> optionalArg(const Args& args, std::size_t at)
-{
-    if (at >= args.size() || !args[at].has_value())
-        return std::nullopt;
-    if (const T* value = std::any_cast<T>(&args[at]))
-        return *value;
-    return std::nullopt;
-}
-
-std::vector<int> cellsArg(const Args& args, std::size_t at)
-{
-    if (auto shared = optionalArg<std::shared_ptr<std::vector<int>>>(args, at))
-        return **shared;
-    return arg<std::vector<int>>(args, at);
-}
-
-} // namespace
 
 LevelPlay::LevelPlay(LevelPlayHost host, PlayTuning tuning, EventCenter& events, platform::Scheduler& scheduler,
                      platform::Random& random)
@@ -59,54 +28,38 @@ LevelPlay::~LevelPlay()
         events_.unregisterListener(name, this, "LevelPlay");
 }
 
-void LevelPlay::listen(std::string_view name, std::function<void(const Args&)> handler)
-{
-    registered_.emplace_back(name);
-    events_.registerListener(std::string(name), this, "LevelPlay", std::move(handler));
-}
-
 void LevelPlay::registerHandlers()
 {
-    listen(GridModel::EVENT_C2V_MATCHBEGAN, [this](const Args& a) {
-        removal_.matchBegan(cellsArg(a, 0), optionalArg<int>(a, 2), optionalArg<bool>(a, 3).value_or(false));
+    using namespace BoardEvents;
+    listen<MatchBegan>([this](const MatchBegan& e) { removal_.matchBegan(e.cells, e.removalType, e.byBooster); });
+    listen<MoveChess>([this](const MoveChess&) { fall_.moveChess(); });
+    listen<DropComplete>([this](const DropComplete&) { fall_.dropComplete(); });
+    listen<RemoveOneChess>([this](const RemoveOneChess& e) { removal_.removeOneChess(e.cell, e.removalType, false); });
+    listen<InfectComplete>([this](const InfectComplete&) { obstacles_.infectComplete(); });
+    listen<SwallowComplete>([this](const SwallowComplete& e) { obstacles_.swallowComplete(*e.eaten); });
+    listen<RandomChange>([this](const RandomChange&) { obstacles_.sendDropComplete(); });
+    listen<SwapChessForGinger>(
+        [this](const SwapChessForGinger& e) { obstacles_.swapChessesForGinger(e.gingerCell, e.aboveCell); });
+    listen<MouseMoveComplete>([this](const MouseMoveComplete& e) { obstacles_.mouseMoveComplete(e.eaten); });
+    listen<Match4HVx4HV>([this](const Match4HVx4HV& e) {
+        specials_.match4HVx4HV(e.cells, e.rayCell, e.rayFrame, e.direction, e.fall);
     });
-    listen(GridModel::EVENT_V2V_MOVECHESS, [this](const Args&) { fall_.moveChess(); });
-    listen(GridModel::EVENT_V2V_DROPCOMPLETE, [this](const Args&) { fall_.dropComplete(); });
-    listen(GridModel::EVENT_V2V_REMOVEONECHESS,
-           [this](const Args& a) { removal_.removeOneChess(arg<int>(a, 0), optionalArg<int>(a, 2), false); });
-    listen(GridModel::EVENT_C2V_INFECT_COMPLETE, [this](const Args&) { obstacles_.infectComplete(); });
-    listen(GridModel::EVENT_C2V_SWALLOW_COMPLETE, [this](const Args& a) { obstacles_.swallowComplete(cellsArg(a, 0)); });
-    listen(GridModel::EVENT_RANDOM_CHANGE, [this](const Args&) { obstacles_.sendDropComplete(); });
-    listen(GridModel::EVENT_SWAP_CHESS_FORGINGER,
-           [this](const Args& a) { obstacles_.swapChessesForGinger(arg<int>(a, 0), arg<int>(a, 1)); });
-    listen(GridModel::EVENT_MOUSE_MOVE_COMPLETE, [this](const Args& a) { obstacles_.mouseMoveComplete(cellsArg(a, 0)); });
-    listen(GridModel::EVENT_M2V_MATCH4HVx4HV, [this](const Args& a) {
-        specials_.match4HVx4HV(cellsArg(a, 0), arg<int>(a, 3), arg<std::string>(a, 4), arg<int>(a, 5), arg<bool>(a, 7));
+    listen<Match4HVxL>(
+        [this](const Match4HVxL& e) { specials_.match4HVxL(e.cells, e.rayCell, e.rayFrame, e.direction, e.fall); });
+    listen<MatchLxL>([this](const MatchLxL& e) { specials_.matchLxL(e.cells, e.fall); });
+    listen<Match5x4HVL>([this](const Match5x4HVL& e) {
+        specials_.match5x4HVL(e.step, e.bombCell, e.partnerCell, e.cells, e.kind, e.fall);
     });
-    listen(GridModel::EVENT_M2V_MATCH4HVxL, [this](const Args& a) {
-        specials_.match4HVxL(cellsArg(a, 0), arg<int>(a, 1), arg<std::string>(a, 2), arg<int>(a, 3), arg<bool>(a, 5));
-    });
-    listen(GridModel::EVENT_M2V_MATCHLxL,
-           [this](const Args& a) { specials_.matchLxL(cellsArg(a, 0), arg<bool>(a, 2)); });
-    listen(GridModel::EVENT_M2V_MATCH5x4HVL, [this](const Args& a) {
-        specials_.match5x4HVL(arg<int>(a, 0), arg<int>(a, 1), arg<int>(a, 2), cellsArg(a, 3), arg<SpecialKind>(a, 4),
-                              arg<bool>(a, 6));
-    });
-    listen(GridModel::EVENT_M2V_MATCH5x5,
-           [this](const Args& a) { specials_.match5x5(arg<int>(a, 0), cellsArg(a, 1), arg<bool>(a, 3)); });
-    listen(GridModel::EVENT_M2V_MATCH5xBUBBLE,
-           [this](const Args& a) { specials_.match5xBubble(arg<int>(a, 0), cellsArg(a, 1), arg<bool>(a, 3)); });
-    listen(GridModel::EVENT_V2V_BEGANSHUFFLE, [this](const Args&) { hint_.beganShuffle(); });
-    listen(GridModel::EVENT_V2V_SHUFFLE, [this](const Args&) { hint_.shuffle(); });
-    listen(GridModel::EVENT_V2V_SHUFFLEMOVEBACK, [this](const Args& a) { hint_.shuffleMoveBack(arg<bool>(a, 1)); });
-    listen(GridModel::EVENT_V2V_COMPLETESHUFFLE, [this](const Args& a) { hint_.completeShuffle(arg<bool>(a, 0)); });
-    listen(GridModel::EVENT_V2V_AUTOHINT, [this](const Args&) { hint_.autoHint(); });
-    listen(GridModel::EVENT_V2V_EMMITBOUNCESTAR, [this](const Args& a) {
-        bonus_.emmitBounceStar(arg<double>(a, 0), arg<double>(a, 1), arg<double>(a, 2), arg<double>(a, 3),
-                               arg<int>(a, 4));
-    });
-    listen(GridModel::EVENT_C2V_CHANGEMOVETIMES,
-           [this](const Args& a) { bonus_.changeMoveTimes(arg<int>(a, 0), arg<bool>(a, 1)); });
+    listen<Match5x5>([this](const Match5x5& e) { specials_.match5x5(e.step, e.cells, e.fall); });
+    listen<Match5xBubble>([this](const Match5xBubble& e) { specials_.match5xBubble(e.step, e.cells, e.fall); });
+    listen<BeganShuffle>([this](const BeganShuffle&) { hint_.beganShuffle(); });
+    listen<Shuffle>([this](const Shuffle&) { hint_.shuffle(); });
+    listen<ShuffleMoveBack>([this](const ShuffleMoveBack& e) { hint_.shuffleMoveBack(e.success); });
+    listen<CompleteShuffle>([this](const CompleteShuffle& e) { hint_.completeShuffle(e.success); });
+    listen<AutoHint>([this](const AutoHint&) { hint_.autoHint(); });
+    listen<EmmitBounceStar>(
+        [this](const EmmitBounceStar& e) { bonus_.emmitBounceStar(e.fromX, e.fromY, e.toX, e.toY, e.cell); });
+    listen<ChangeMoveTimes>([this](const ChangeMoveTimes& e) { bonus_.changeMoveTimes(e.change, e.animate); });
 }
 
 void LevelPlay::stop()
@@ -127,16 +80,6 @@ void LevelPlay::startLevel()
     s.dropMode = DROPMODE_NORMAL;
     s.popupScore = 0;
     s.matchScore = 0;
-}
-
-void LevelPlay::post(std::string_view name, double delay, std::vector<std::any> args)
-{
-    events_.postEvent(std::string(name), delay, std::move(args));
-}
-
-void LevelPlay::postWithoutClear(std::string_view name, double delay, std::vector<std::any> args)
-{
-    events_.postEventWithoutClear(std::string(name), delay, std::move(args));
 }
 
 void LevelPlay::cancel(std::string_view name) { events_.clearEventQueue(std::string(name)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/board/BoardEvents.h"
 #include "script/level/play/BonusPhase.h"
 #include "script/level/play/CellRemoval.h"
 #include "script/level/play/FallRefill.h"
@@ -10,11 +11,11 @@
 #include "script/level/play/PlayTuning.h"
 #include "script/level/play/SpecialEffects.h"
 
-#include <any>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-class EventCenter;
 namespace platform { class Random; class Scheduler; }
 
 // The board's play of the level scene: removal, scoring, fall and refill, obstacle steps,
@@ -49,16 +50,30 @@ public:
     const PlayTuning& tuning() const { return tuning_; }
     platform::Random& random() { return random_; }
 
-    // Board events; the board travels as a Board*.
-    void post(std::string_view name, double delay, std::vector<std::any> args);
-    void postWithoutClear(std::string_view name, double delay, std::vector<std::any> args);
+    // Board events (BoardEvents.h); a post clears the name's pending posts first, a keeping post
+    // leaves them; cancelling and counting go by name.
+    template <class Event>
+    void post(double delay, Event event)
+    {
+        BoardEvents::post(events_, delay, std::move(event));
+    }
+    template <class Event>
+    void postKeeping(double delay, Event event)
+    {
+        BoardEvents::postKeeping(events_, delay, std::move(event));
+    }
     void cancel(std::string_view name);
     bool isPending(std::string_view name) const;
     // Wraps a continuation so that it does nothing once the board's run has ended.
     std::function<void()> forThisLevel(std::function<void()> work);
 
 private:
-    void listen(std::string_view name, std::function<void(const std::vector<std::any>&)> handler);
+    template <class Event>
+    void listen(std::function<void(const Event&)> handle)
+    {
+        registered_.emplace_back(Event::name);
+        BoardEvents::listen<Event>(events_, this, "LevelPlay", std::move(handle));
+    }
 
     LevelPlayHost host_;
     PlayTuning tuning_;

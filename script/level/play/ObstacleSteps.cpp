@@ -80,7 +80,7 @@ void ObstacleSteps::swallowChesses()
         if (auto acted = swallowOneChessByIndex(cell, eaten))
             length = *acted;
     }
-    play_.post(GridModel::EVENT_C2V_SWALLOW_COMPLETE, length + 0.2, {eaten, &play_.board()});
+    play_.post(length + 0.2, BoardEvents::SwallowComplete{eaten});
 }
 
 std::optional<double> ObstacleSteps::swallowOneChessByIndex(int index, const SharedCells& eaten)
@@ -113,7 +113,7 @@ void ObstacleSteps::swallowComplete(const Cells& eaten)
     PlayState& state = play_.state();
     backToGaming(state, GameState::SWALLOW_CHESS);
     state.specialTouch = false;
-    play_.post(GridModel::EVENT_C2V_MATCHBEGAN, 0, {eaten, &play_.board(), REMOVETYPE_EXCLUDE_TARGET});
+    play_.post(0, BoardEvents::MatchBegan{eaten, REMOVETYPE_EXCLUDE_TARGET});
 }
 
 // ---- Random change ----
@@ -143,7 +143,7 @@ void ObstacleSteps::randomChangeChess()
         cell.bubble = static_cast<std::uint16_t>(found->second);
         play_.host().pieces.randomChangeView(index, found->second);
     }
-    play_.post(GridModel::EVENT_RANDOM_CHANGE, 2 * CHESS_FADEOUT_TIME, {&board});
+    play_.post(2 * CHESS_FADEOUT_TIME, BoardEvents::RandomChange{});
 }
 
 void ObstacleSteps::sendDropComplete()
@@ -151,7 +151,7 @@ void ObstacleSteps::sendDropComplete()
     PlayState& state = play_.state();
     state.specialTouch = false;
     backToGaming(state, GameState::RANDOM_CHANGE);
-    play_.post(GridModel::EVENT_V2V_DROPCOMPLETE, 0.05, {&play_.board()});
+    play_.post(0.05, BoardEvents::DropComplete{});
 }
 
 // ---- Gingerbread ----
@@ -214,7 +214,7 @@ std::optional<std::string> ObstacleSteps::gingerManClimb()
             return top;
         }
     }
-    play_.post(GridModel::EVENT_V2V_DROPCOMPLETE, play_.host().pieces.gingerClimbDuration(), {&play_.board()});
+    play_.post(play_.host().pieces.gingerClimbDuration(), BoardEvents::DropComplete{});
     return std::nullopt;
 }
 
@@ -231,7 +231,7 @@ std::optional<std::string> ObstacleSteps::oneGingerClimb(int index)
     const int above = *cellAboveGinger(index);
     const double duration = host.pieces.gingerClimbDuration();
     host.pieces.runClimbGinger(index);
-    play_.postWithoutClear(GridModel::EVENT_SWAP_CHESS_FORGINGER, duration, {index, above, &play_.board()});
+    play_.postKeeping(duration, BoardEvents::SwapChessForGinger{index, above});
     host.pieces.queueMoveTo(index, GridUtil::getPosX(above), GridUtil::getPosY(above), duration);
     host.pieces.queueMoveTo(above, GridUtil::getPosX(index), GridUtil::getPosY(index), duration);
     return std::nullopt;
@@ -277,8 +277,7 @@ void ObstacleSteps::mouseMove()
         if (auto ate = oneMouseMove(mouse))
             eaten.push_back(*ate);
     }
-    play_.post(GridModel::EVENT_MOUSE_MOVE_COMPLETE, play_.host().pieces.mouseMoveDuration() + 0.1,
-               {eaten, &play_.board()});
+    play_.post(play_.host().pieces.mouseMoveDuration() + 0.1, BoardEvents::MouseMoveComplete{eaten});
 }
 
 ObstacleSteps::Cells ObstacleSteps::getMouseRoundAccessIndex(int mouse) const
@@ -403,7 +402,7 @@ void ObstacleSteps::mouseMoveComplete(const Cells& eaten)
     backToGaming(state, GameState::GAMESTATE_MOUSE_MOVE);
     state.specialTouch = false;
     if (eaten.empty())
-        play_.post(GridModel::EVENT_V2V_DROPCOMPLETE, 0, {&play_.board()});
+        play_.post(0, BoardEvents::DropComplete{});
     else
         play_.removal().matchBegan(eaten, REMOVETYPE_EXCLUDE_TARGET, false);
 }
@@ -447,7 +446,7 @@ void ObstacleSteps::infect()
         host.display.raiseTarget(CHOCOLATE_TARGET);
         ++state.dropItemCountOnBoard[CHOCOLATE_TARGET];
     }
-    play_.post(GridModel::EVENT_C2V_INFECT_COMPLETE, 0.01, {&board});
+    play_.post(0.01, BoardEvents::InfectComplete{});
 }
 
 void ObstacleSteps::infectComplete()

@@ -212,7 +212,7 @@ void SpecialEffects::match5x4HVL(int step, int bombCell, int partnerCell, const 
     double last = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         last = std::min(DELAYED_REMOVAL_STEP * static_cast<double>(i + 1), DELAYED_REMOVAL_CAP);
-        play_.postWithoutClear(GridModel::EVENT_V2V_REMOVEONECHESS, last, {cells[i], &board});
+        play_.postKeeping(last, BoardEvents::RemoveOneChess{cells[i], std::nullopt});
     }
     if (fall)
         play_.fall().sendMovechessEvent(last + 0.2);

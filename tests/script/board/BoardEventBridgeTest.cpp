@@ -3,6 +3,7 @@
 #include "engine/EventCenter.h"
 #include "platform/core/Director.h"
 #include "script/board/BoardEventBridge.h"
+#include "script/board/BoardEvents.h"
 #include "script/board/GridController.h"
 #include "script/board/GridModel.h"
 
@@ -29,7 +30,7 @@ protected:
     EventCenter center;
     std::unique_ptr<Board> board = BoardText::board({"S S S S S", "B c a d e", "d e c d e", "e c d e c"});
     RecordingScene scene;
-    BoardEventBridge bridge{center, *board};
+    BoardEventBridge bridge{center};
     platform::Random random{1};
     GridController controller{scene, bridge, random};
     std::vector<EventCenter::Args> seen;
@@ -40,30 +41,42 @@ TEST_F(BoardEventBridgeTest, SwapCompletionReachesTheControllerAndItsStepsKeepTh
     bridge.registerController(controller);
     listen(GridModel::EVENT_C2V_CHANGEMOVETIMES);
     listen(GridModel::EVENT_M2V_MATCH5xBUBBLE);
-    center.postEvent(std::string(GridModel::EVENT_V2C_SWAPCOMPLETE), 0, {6, 7, board.get()});
+    BoardEvents::post(center, 0, BoardEvents::SwapComplete{6, 7, board.get()});
 
     ASSERT_EQ(seen.size(), 1u);  // the move is spent inside the post
-    EXPECT_EQ(std::any_cast<int>(seen[0][0]), -1);
-    EXPECT_TRUE(std::any_cast<bool>(seen[0][1]));
+    ASSERT_EQ(seen[0].size(), 1u);
+    const auto& spent = std::any_cast<const BoardEvents::ChangeMoveTimes&>(seen[0][0]);
+    EXPECT_EQ(spent.change, -1);
+    EXPECT_TRUE(spent.animate);
 
     platform::Director::instance().runFor(0.1);
     EXPECT_EQ(seen.size(), 1u);
     platform::Director::instance().runFor(0.2);
     ASSERT_EQ(seen.size(), 2u);
-    const EventCenter::Args& step = seen[1];
-    EXPECT_EQ(std::any_cast<int>(step[0]), 1);
-    EXPECT_EQ(std::any_cast<std::vector<int>>(step[1]), (std::vector<int>{6, 7}));
-    EXPECT_EQ(std::any_cast<Board*>(step[2]), board.get());
-    EXPECT_FALSE(std::any_cast<bool>(step[3]));
+    const auto& step = std::any_cast<const BoardEvents::Match5xBubble&>(seen[1].at(0));
+    EXPECT_EQ(step.step, 1);
+    EXPECT_EQ(step.cells, (std::vector<int>{6, 7}));
+    EXPECT_FALSE(step.fall);
 }
 
 TEST_F(BoardEventBridgeTest, UndoCompletionPutsThePiecesBack)
 {
     bridge.registerController(controller);
     GridController::swapData(7, 8, *board);
-    center.postEvent(std::string(GridModel::EVENT_V2C_SWAPROLLBACKCOMPLETE), 0, {7, 8, board.get()});
+    BoardEvents::post(center, 0, BoardEvents::SwapRollbackComplete{7, 8, board.get()});
     EXPECT_EQ(board->at(7)->bubble, 1003);
     EXPECT_EQ(scene.calls, (std::vector<std::string>{"postHint", "canTouch true"}));
+}
+
+// A post in the old positional form carries no struct: the handler's error ends that delivery
+// at the error trap, the board stays as it was and the poster carries on.
+TEST_F(BoardEventBridgeTest, APostWithoutItsStructLeavesTheBoardAlone)
+{
+    bridge.registerController(controller);
+    GridController::swapData(7, 8, *board);
+    center.postEvent(std::string(GridModel::EVENT_V2C_SWAPROLLBACKCOMPLETE), 0, {7, 8, board.get()});
+    EXPECT_NE(board->at(7)->bubble, 1003);
+    EXPECT_TRUE(scene.calls.empty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "LevelSceneFixture.h"
 
+#include "script/board/BoardEvents.h"
+
 #include "script/features/BoosterActionNode.h"
 #include "script/features/BoosterBar.h"
 #include "script/features/BoosterReport.h"
@@ -15,7 +17,6 @@
 #include "script/shell/DataHelper.h"
 #include "script/shell/ShieldLayer.h"
 
-#include <any>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -62,8 +63,9 @@ protected:
                                 },
                                 [this](const std::string& event) { reports.push_back(event); }});
         EventCenter& events = EventCenter::instance();
-        events.registerListener(std::string(GridModel::EVENT_C2V_MATCHBEGAN), this, "record",
-                                [this](const EventCenter::Args& args) { recordRemoval(args); });
+        BoardEvents::listen<BoardEvents::MatchBegan>(events, this, "record", [this](const BoardEvents::MatchBegan& e) {
+            removals.push_back({e.cells, e.removalType.value_or(0), e.byBooster});
+        });
         events.registerListener("ClickButton", this, "record",
                                 [this](const EventCenter::Args&) { ++clickButtonPosts; });
         for (int level : {1, 2, 3, 6, 9})
@@ -148,17 +150,4 @@ protected:
     std::vector<std::string> reports;
     int clickButtonPosts = 0;
     std::unique_ptr<platform::Renderer> renderer;
-
-private:
-    void recordRemoval(const EventCenter::Args& args)
-    {
-        Removal removal;
-        if (!args.empty())
-            removal.cells = std::any_cast<std::vector<int>>(args[0]);
-        if (args.size() > 2)
-            removal.removalType = std::any_cast<int>(args[2]);
-        if (args.size() > 3)
-            removal.byBooster = std::any_cast<bool>(args[3]);
-        removals.push_back(removal);
-    }
 };

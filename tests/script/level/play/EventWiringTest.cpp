@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         build({"# # # #", "a b c d", "b c d a", "c d a b"});
-        bridge = std::make_unique<BoardEventBridge>(*events, host->board);
+        bridge = std::make_unique<BoardEventBridge>(*events);
     }
     std::unique_ptr<BoardEventBridge> bridge;
 };

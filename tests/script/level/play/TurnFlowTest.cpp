@@ -58,7 +58,7 @@ protected:
         build(rows);
         host->board.chessList() = {1001, 1002, 1003, 1004, 1005};
         scene = std::make_unique<ForwardingScene>(*play, *host);
-        bridge = std::make_unique<BoardEventBridge>(*events, host->board);
+        bridge = std::make_unique<BoardEventBridge>(*events);
         controller = std::make_unique<GridController>(*scene, *bridge, random);
         host->onAutoMatch = [this] { controller->autoMatch(host->board); };
     }
