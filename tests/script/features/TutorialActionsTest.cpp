@@ -9,6 +9,8 @@
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/UiLayoutParser.h"
 #include "platform/core/Random.h"
+#include "platform/render/AnimationCache.h"
+#include "platform/render/AnimationSprite.h"
 #include "platform/render/Sprite.h"
 #include "script/board/Board.h"
 #include "script/board/GridModel.h"
@@ -372,4 +374,17 @@ TEST_F(TutorialActions, AMissingObjectIsLoggedOnceAndItsStepSkipped)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("\"Nowhere\"") != std::string::npos; }), 1);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("no_such_frame.png") != std::string::npos; }), 1);
     EXPECT_EQ(board->count("disableHint"), 1) << "the rest of the list runs";
+}
+
+TEST_F(TutorialActions, ANamedAnimationPlaysItsOwnAnimationLooping)
+{
+    ASSERT_TRUE(platform::AnimationCache::instance().loadFile("buttonlight.json"));
+    const platform::AnimationSpritePtr light = platform::AnimationSprite::create();
+    NamedObjects::instance().registerName("buttonlight", light);
+    screen->addChild(light);
+    runActions(R"([{"action": "SetAnimation", "node": "buttonlight"}])");
+    EXPECT_EQ(light->getAnimationName(), "buttonlight");
+    EXPECT_TRUE(light->isPlaying());
+    run(5);
+    EXPECT_TRUE(light->isPlaying()) << "it loops";
 }
