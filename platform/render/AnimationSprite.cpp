@@ -50,10 +50,18 @@ void AnimationSprite::onEnter() {
 double AnimationSprite::getDuration() const { return animation_ ? animation_->getDuration() : 0; }
 
 void AnimationSprite::showFrame(int index) {
-  frameIndex_ = index;
-  setSpriteFrame(animation_->getFrames()[static_cast<std::size_t>(index)]);
+  const SpriteFramePtr& frame = animation_->getFrames()[static_cast<std::size_t>(index)];
   const Size display = animation_->getDisplaySize();
-  if (display.width > 0 && display.height > 0) setContentSize(display);
+  const bool displaySized = display.width > 0 && display.height > 0;
+  // Most updates fall on the frame already shown: setting it again would only mark the
+  // transform dirty, every frame, for every piece on the board.
+  const Size size = displaySized ? display : frame ? frame->getOriginalSize() : Size{};
+  if (index == frameIndex_ && getSpriteFrame() == frame && getContentSize().width == size.width &&
+      getContentSize().height == size.height)
+    return;
+  frameIndex_ = index;
+  setSpriteFrame(frame);
+  if (displaySized) setContentSize(display);
 }
 
 void AnimationSprite::update(double dt) {

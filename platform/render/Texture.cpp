@@ -92,6 +92,14 @@ TexturePtr Texture::fromEncodedLazily(std::string bytes) {
   return texture;
 }
 
+TexturePtr Texture::fromPngSource(std::string_view head, ByteSource source) {
+  const std::optional<Size> size = pngSize(head);
+  if (!size || !source) return nullptr;
+  TexturePtr texture(new Texture(nullptr, size->width, size->height));
+  texture->source_ = std::move(source);
+  return texture;
+}
+
 TexturePtr Texture::createBlank(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                         SDL_PIXELFORMAT_RGBA32);
@@ -113,8 +121,12 @@ void Texture::nextFrame() { ++frameCount(); }
 
 bool Texture::decode() const {
   if (surface_) return true;
-  if (undecodable_ || encoded_.empty()) return false;
-  surface_ = decodeBytes(encoded_);
+  if (undecodable_ || !canRelease()) return false;
+  if (!encoded_.empty()) {
+    surface_ = decodeBytes(encoded_);
+  } else if (const std::optional<std::string> bytes = source_()) {
+    surface_ = decodeBytes(*bytes);
+  }
   // Frames were cut by the header's size: pixels of another size would be wrong everywhere.
   if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
     SDL_FreeSurface(surface_);
@@ -131,10 +143,11 @@ SDL_Surface* Texture::getSurface() const { return decode() ? surface_ : nullptr;
 
 void Texture::markDirty() {
   ++version_;
-  if (encoded_.empty()) return;
+  if (!canRelease()) return;
   decode();
   encoded_.clear();
   encoded_.shrink_to_fit();
+  source_ = nullptr;
 }
 
 SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, Uint32 format) const {

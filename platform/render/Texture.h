@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +19,10 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 // An RGBA image plus the SDL textures uploaded from it, one per renderer. A texture made from
-// PNG bytes keeps the bytes instead of the pixels: it knows its size from the PNG header, decodes
-// when its pixels are first needed, drops its own copy of them once they are uploaded, and can
-// let everything go again (release) because it can always decode anew.
+// PNG bytes keeps the bytes instead of the pixels (or, made from a source, not even the bytes):
+// it knows its size from the PNG header, decodes when its pixels are first needed, drops its own
+// copy of them once they are uploaded, and can let everything go again (release) because it can
+// always decode anew.
 class Texture {
  public:
   ~Texture();
@@ -32,6 +36,12 @@ class Texture {
   // PNG bytes decoded when first needed; any other image is decoded now. nullptr when the bytes
   // are no image (or, for a PNG, when its header gives no size).
   static TexturePtr fromEncodedLazily(std::string bytes);
+  // Gives a picture's bytes again, or nothing when they cannot be had.
+  using ByteSource = std::function<std::optional<std::string>()>;
+  static constexpr std::size_t kPngHeadSize = 24;
+  // A PNG whose first kPngHeadSize bytes are `head`, its bytes taken from `source` only when its
+  // pixels are needed (first, and after each release). nullptr when `head` is no PNG header.
+  static TexturePtr fromPngSource(std::string_view head, ByteSource source);
   static TexturePtr createBlank(int width, int height);
 
   static void setDefaultPixelFormat(PixelFormat format);
@@ -53,7 +63,7 @@ class Texture {
   bool release();
   // Whether pixels or uploads of them are held now.
   bool holdsPixels() const { return surface_ || !uploads_.empty(); }
-  bool canRelease() const { return !encoded_.empty(); }
+  bool canRelease() const { return !encoded_.empty() || source_; }
 
   // Frames count the uses of textures: the renderer starts each frame with nextFrame().
   static void nextFrame();
@@ -84,6 +94,7 @@ class Texture {
   int height_;
   PixelFormat format_;
   std::string encoded_;  // the PNG bytes of a texture that decodes on demand
+  ByteSource source_;    // or where to get them
   mutable bool undecodable_ = false;
   std::uint64_t version_ = 0;
   mutable std::uint64_t lastUse_ = 0;

@@ -3,6 +3,8 @@
 #include "platform/services/Crypto.h"
 #include "platform/services/FileUtils.h"
 
+#include <fstream>
+
 namespace platform {
 
 TextureCache& TextureCache::instance() {
@@ -10,8 +12,31 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
+namespace {
+
+// The first bytes of a file, which for a PNG give its size.
+std::optional<std::string> headOf(const std::string& name) {
+  const std::optional<std::string> path = FileUtils::instance().fullPathForFilename(name);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  std::string head(Texture::kPngHeadSize, '\0');
+  if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+  return head;
+}
+
+}  // namespace
+
 TexturePtr TextureCache::addImage(const std::string& name) {
   if (TexturePtr cached = getTextureForKey(name)) return cached;
+  // A PNG is read when it is first drawn, so a screen that never draws a sheet never reads it.
+  if (const std::optional<std::string> head = headOf(name)) {
+    TexturePtr texture =
+        Texture::fromPngSource(*head, [name] { return FileUtils::instance().getDataFromFile(name); });
+    if (texture) {
+      textures_[name] = texture;
+      return texture;
+    }
+  }
   std::optional<std::string> bytes = FileUtils::instance().getDataFromFile(name);
   if (!bytes) return nullptr;
   TexturePtr texture = Texture::fromEncodedLazily(std::move(*bytes));

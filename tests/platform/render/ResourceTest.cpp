@@ -150,6 +150,21 @@ TEST_F(LazyPictureTest, APictureWrittenIntoKeepsWhatWasWritten) {
   EXPECT_TRUE(isColor(pixel(50, 50), kBlue));
 }
 
+// A sheet's file is read when a sprite first draws it, not when its frames are registered: what
+// it shows is what the file holds then; a file gone by then shows nothing and the game goes on.
+TEST_F(LazyPictureTest, ASheetIsReadFromItsFileOnlyWhenFirstDrawn) {
+  assets_.writePng("sheets/pair.cat", solid(20, 10, kBlue)->getSurface());
+  showScene("green.png");
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlue));
+
+  showScene(nullptr);
+  ASSERT_FALSE(sheet_->holdsPixels());
+  assets_.write("sheets/pair.cat", "");
+  showScene("red.png");
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlack));
+  EXPECT_FALSE(sheet_->getSurface());
+}
+
 TEST_F(ResourceTest, APngWhoseBodyDoesNotDecodeShowsNothing) {
   writeSheetImage("whole.png");
   const std::string whole = assets_.read("whole.png");
