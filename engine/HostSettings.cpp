@@ -1,13 +1,13 @@
 #include "engine/HostSettings.h"
 
+#include "platform/services/FileUtils.h"
 #include "platform/services/Json.h"
 
 #include <unistd.h>
 #include <sys/syscall.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 HostSettings& HostSettings::instance() {
     static HostSettings settings;
@@ -25,13 +25,12 @@ std::optional<std::string> HostSettings::defaultFilePath() {
 }
 
 bool HostSettings::loadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         return true;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto document = platform::parseJson(text.str());
+    const auto text = platform::FileUtils::readRegularFile(path, kMaxFileBytes);
+    const auto document = text ? platform::parseJson(*text) : std::nullopt;
     if (!document || !document->is_object()) {
         return false;
     }

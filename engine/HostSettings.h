@@ -13,6 +13,8 @@ class HostSettings {
 public:
     static HostSettings& instance();
 
+    static constexpr unsigned long long kMaxFileBytes = 64 * 1024;
+
     bool networkConnected = true;
     bool billingSupported = true;
     bool encryptSave = true;
@@ -20,7 +22,8 @@ public:
     // $XDG_CONFIG_HOME/vemko/host.json, else ~/.config/vemko/host.json; nothing without either.
     static std::optional<std::string> defaultFilePath();
 
-    // A missing file changes nothing; false (and nothing changed) for a file that is not a JSON object.
+    // A missing file changes nothing; false (and nothing changed) for a file that is not a JSON object,
+    // or not a regular file of at most kMaxFileBytes.
     bool loadFile(const std::string& path);
     // Whether the argument is one of the three host flags (each takes one value after it).
     static bool isHostFlag(const std::string& argument);

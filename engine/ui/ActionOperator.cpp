@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CommonText.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/NamedObjects.h"
 #include "platform/core/Actions.h"
+#include "platform/services/DataNumber.h"
 #include "platform/services/FileUtils.h"
 #include "platform/services/Json.h"
 
@@ -18,13 +20,13 @@ using platform::Vec2;
 
 namespace {
 
-std::string keyText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string keyText(const json& value) { return value.is_string() ? value.get<std::string>() : Common::dumpTable(value); }
 
 double number(const json& record, const char* key)
 {
     auto it = record.find(key);
     if (it == record.end() || !it->is_number())
-        throw std::runtime_error(std::string("action record needs the number ") + key + ": " + record.dump());
+        throw std::runtime_error(std::string("action record needs the number ") + key + ": " + platform::describeJson(record));
     return it->get<double>();
 }
 
@@ -42,7 +44,7 @@ std::string text(const json& record, const char* key)
 
 platform::Color3B colorOf(double value)
 {
-    const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    const auto bits = static_cast<std::uint32_t>(platform::clampNumber<std::int64_t>(value));
     return {static_cast<std::uint8_t>((bits >> 16) & 255), static_cast<std::uint8_t>((bits >> 8) & 255),
             static_cast<std::uint8_t>(bits & 255)};
 }
@@ -138,7 +140,7 @@ platform::ActionPtr ActionOperator::directPlayAction(platform::Node& node, const
     const json& sequence = findSequence(node, command);
     const auto actions = sequence.find("actions");
     if (actions == sequence.end() || !actions->is_array())
-        throw std::runtime_error("action sequence without actions: " + sequence.dump());
+        throw std::runtime_error("action sequence without actions: " + platform::describeJson(sequence));
 
     std::vector<FiniteTimeActionPtr> steps;
     for (const json& record : *actions)
@@ -184,7 +186,7 @@ void ActionOperator::playAction(const ActionPlayCommand& command)
 {
     platform::NodePtr node = NamedObjects::instance().getObjectById(command.id);
     if (!node)
-        throw std::runtime_error("no layout node of id " + command.id.dump());
+        throw std::runtime_error("no layout node of id " + platform::describeJson(command.id));
     directPlayAction(*node, command);
 }
 
@@ -260,14 +262,14 @@ FiniteTimeActionPtr ActionOperator::makeStep(platform::Node& node, const json& r
     if (type == "FadeOut")
         return FadeOut::create(number(record, "time"));
     if (type == "FadeTo")
-        return FadeTo::create(number(record, "time"), static_cast<std::uint8_t>(number(record, "FadeTo")));
+        return FadeTo::create(number(record, "time"), platform::clampNumber<std::uint8_t>(number(record, "FadeTo")));
     if (type == "DelayTime")
         return DelayTime::create(number(record, "time"));
     if (type == "TintTo")
         return TintTo::create(number(record, "time"), colorOf(number(record, "TintTo")));
     if (type == "TintBy")
-        return TintBy::create(number(record, "time"), static_cast<int>(number(record, "TintByR")),
-                              static_cast<int>(number(record, "TintByG")), static_cast<int>(number(record, "TintByB")));
+        return TintBy::create(number(record, "time"), platform::clampNumber<int>(number(record, "TintByR")),
+                              platform::clampNumber<int>(number(record, "TintByG")), platform::clampNumber<int>(number(record, "TintByB")));
     if (type == "FlipX")
         return FlipX::create(flag(record, "FlipX"));
     if (type == "FlipY")
@@ -283,12 +285,12 @@ FiniteTimeActionPtr ActionOperator::makeStep(platform::Node& node, const json& r
     if (type == "RemoveSelf")
         return RemoveSelf::create(flag(record, "CleanUp"));
     if (type == "Blink")
-        return Blink::create(number(record, "Duration"), static_cast<int>(number(record, "Blinks")));
+        return Blink::create(number(record, "Duration"), platform::clampNumber<int>(number(record, "Blinks")));
     if (type == "MoveIn")
         return makeMoveIn(node, record);
     if (type == "MoveOut")
         return makeMoveOut(node, record);
-    throw std::runtime_error("unknown action type: " + record.dump());
+    throw std::runtime_error("unknown action type: " + platform::describeJson(record));
 }
 
 FiniteTimeActionPtr ActionOperator::makeMoveIn(platform::Node& node, const json& record) const

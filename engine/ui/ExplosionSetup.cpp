@@ -2,6 +2,7 @@
 
 #include "engine/UiLayoutParser.h"
 #include "platform/render/TextureCache.h"
+#include "platform/services/DataNumber.h"
 
 using nlohmann::json;
 
@@ -18,7 +19,7 @@ platform::ParticleDefinition::Rgba colorOf(const json& entry, const char* key, p
     auto it = entry.find(key);
     if (it == entry.end() || !it->is_number())
         return fallback;
-    const auto bits = static_cast<std::uint32_t>(it->get<std::int64_t>());
+    const auto bits = static_cast<std::uint32_t>(platform::numberOr<std::int64_t>(*it, 0));
     return {((bits >> 16) & 255) / 255.0f, ((bits >> 8) & 255) / 255.0f, (bits & 255) / 255.0f, 1};
 }
 
@@ -32,7 +33,8 @@ void ExplosionSetup::apply(platform::ParticleSystem& system, const json& entry)
         if (platform::TexturePtr loaded = platform::TextureCache::instance().addImage(texture->get<std::string>()))
             system.setTexture(loaded);
     }
-    d.maxParticles = static_cast<int>(number(entry, "TotalParticle", static_cast<float>(d.maxParticles)));
+    d.maxParticles = platform::clampNumber<int>(number(entry, "TotalParticle", static_cast<float>(d.maxParticles)), 0,
+                                                platform::ParticleDefinition::kMaxParticles);
     d.duration = number(entry, "Duration", d.duration);
     d.life = number(entry, "Life", d.life);
     d.lifeVariance = number(entry, "LifeVar", d.lifeVariance);

@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/services/Json.h"
+
 
 
 namespace {
@@ -61,7 +63,7 @@ std::optional<Json> LayoutParser::parse(const std::string& file)
 void LayoutParser::walk(const Json& entry, Walk kind, bool collectSubLayouts)
 {
     if (!entry.is_object()) {
-        logLayoutProblem("layout entry is not an object: " + entry.dump());
+        logLayoutProblem("layout entry is not an object: " + platform::describeJson(entry));
         return;
     }
     runStep(entry, kind);
@@ -84,7 +86,7 @@ void LayoutParser::runStep(const Json& entry, Walk kind)
         case Walk::Action: builder_.startAction(entry); break;
         }
     } catch (const std::exception& error) {
-        logLayoutProblem(std::string(error.what()) + " in entry id " + entry.value("id", Json()).dump());
+        logLayoutProblem(std::string(error.what()) + " in entry id " + platform::describeJson(entry.value("id", Json())));
     }
 }
 
@@ -106,7 +108,7 @@ void LayoutParser::loadSubLayout(const Json& item)
     const Json& path = item["jsonpath"];
     std::optional<Json> root = path.is_string() ? loader_(path.get<std::string>()) : std::nullopt;
     if (!root || !root->is_object()) {
-        logLayoutProblem("sub-layout file gives no document: " + path.dump());
+        logLayoutProblem("sub-layout file gives no document: " + platform::describeJson(path));
         return;
     }
     applyItemToRoot(*root, item);

@@ -1,12 +1,13 @@
 #include "engine/ui/NamedObjects.h"
 
+#include "engine/CommonText.h"
 #include "engine/ui/LayoutMarks.h"
 
 using platform::NodePtr;
 
 namespace {
 
-std::string poolKey(const nlohmann::json& id) { return id.dump(); }
+std::string poolKey(const nlohmann::json& id) { return Common::dumpTable(id); }
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "engine/ui/ObjectCreator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/UiLayoutParser.h"
+#include "platform/services/DataNumber.h"
+#include "platform/services/Json.h"
 #include "engine/ui/ActionOperator.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
@@ -49,6 +52,12 @@ double numberOf(const Json& entry, const char* key, double fallback)
 {
     auto it = entry.find(key);
     return (it != entry.end() && it->is_number()) ? it->get<double>() : fallback;
+}
+
+template <typename T>
+T numberAs(const Json& entry, const char* key, T fallback)
+{
+    return platform::clampNumber<T>(numberOf(entry, key, fallback));
 }
 
 NodePtr spriteOfFrame(const std::string& frame)
@@ -148,7 +157,7 @@ NodePtr makeAtlasLabel(const Json&) { return XAtlasLabel::create(); }
 
 NodePtr makeEditBox(const Json& entry)
 {
-    return XEditBox::create(true, static_cast<int>(numberOf(entry, "InputPosType", XEditBox::DEFAULT_INPUT_POSITION)));
+    return XEditBox::create(true, numberAs<int>(entry, "InputPosType", XEditBox::DEFAULT_INPUT_POSITION));
 }
 
 NodePtr makeToast(const Json& entry) { return XToast::create(textOf(entry, "BackgroundPic"), textOf(entry, "IconPic")); }
@@ -157,7 +166,7 @@ NodePtr makeProgressBar(const Json& entry)
 {
     NodePtr bar = XMaskProgressBar::create(textOf(entry, "MaskProBarBgPic"), textOf(entry, "MaskProgressPic"),
                                            textOf(entry, "MaskProBarMaskPic"),
-                                           static_cast<int>(numberOf(entry, "MaskProgressDir", 0)));
+                                           numberAs<int>(entry, "MaskProgressDir", 0));
     LayoutMarks::of(*bar).samescale = flagOf(entry, "SameScale");
     return bar;
 }
@@ -168,7 +177,8 @@ NodePtr makeBitmapLabel(const Json&) { return platform::LabelBMFont::create(); }
 NodePtr makeExplosion(const Json& entry)
 {
     platform::ParticleDefinition definition = platform::ParticleSystem::explosionDefinition();
-    definition.maxParticles = static_cast<int>(numberOf(entry, "TotalParticle", definition.maxParticles));
+    definition.maxParticles = std::clamp(numberAs<int>(entry, "TotalParticle", definition.maxParticles), 0,
+                                         platform::ParticleDefinition::kMaxParticles);
     return platform::ParticleSystem::createWithDefinition(definition);
 }
 
@@ -235,7 +245,7 @@ void ObjectCreator::attach(const Json& entry, const NodePtr& node)
 {
     NodePtr parent = NamedObjects::instance().getObjectById(entry["parent"]);
     if (!parent)
-        throw std::runtime_error("parent not in the id pool: " + entry["parent"].dump());
+        throw std::runtime_error("parent not in the id pool: " + platform::describeJson(entry["parent"]));
     const std::string type = textOf(entry, "type");
     auto* line = dynamic_cast<LineNode*>(parent.get());
     if (line && (type == "Sprite" || type == "Scale9Sprite")) {
@@ -411,7 +421,7 @@ void ObjectCreator::configureDialog(const Json& entry, bool hasParent)
     if (hasParent && flagOf(entry, "visible")) {
         NodePtr parent = NamedObjects::instance().getObjectById(entry["parent"]);
         if (!parent)
-            throw std::runtime_error("parent not in the id pool: " + entry["parent"].dump());
+            throw std::runtime_error("parent not in the id pool: " + platform::describeJson(entry["parent"]));
         dialog->show(parent);
     }
 }

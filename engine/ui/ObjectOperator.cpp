@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/UiLayoutParser.h"
+#include "platform/services/DataNumber.h"
+#include "platform/services/Json.h"
 #include "engine/XLog.h"
 #include "engine/ui/ExplosionSetup.h"
 #include "platform/render/ParticleSystem.h"
@@ -34,8 +36,15 @@ namespace {
 double numberOf(const json& value)
 {
     if (!value.is_number())
-        throw std::runtime_error("layout command needs a number, got " + value.dump());
+        throw std::runtime_error("layout command needs a number, got " + platform::describeJson(value));
     return value.get<double>();
+}
+
+// Whole numbers of layout commands (opacities, z-orders, directions) held in their own types.
+template <typename T>
+T numberAs(const json& value)
+{
+    return platform::clampNumber<T>(numberOf(value));
 }
 
 bool boolOf(const json& value) { return value.is_boolean() ? value.get<bool>() : !value.is_null(); }
@@ -44,7 +53,7 @@ platform::NodePtr otherNode(const json& id)
 {
     platform::NodePtr other = NamedObjects::instance().getObjectById(id);
     if (!other)
-        throw std::runtime_error("alignment partner not in the id pool: " + id.dump());
+        throw std::runtime_error("alignment partner not in the id pool: " + platform::describeJson(id));
     return other;
 }
 
@@ -84,7 +93,7 @@ ObjectOperator::ObjectOperator()
 
 platform::Color3B ObjectOperator::colorOf(const json& value)
 {
-    const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(numberOf(value)));
+    const auto bits = static_cast<std::uint32_t>(numberAs<std::int64_t>(value));
     return {static_cast<std::uint8_t>((bits >> 16) & 255), static_cast<std::uint8_t>((bits >> 8) & 255),
             static_cast<std::uint8_t>(bits & 255)};
 }
@@ -98,7 +107,7 @@ void ObjectOperator::changeValue(const LayoutCommand& command)
         return;
     platform::NodePtr node = NamedObjects::instance().getObjectById(command.id);
     if (!node)
-        throw std::runtime_error("layout command " + command.name + " for an id not in the pool: " + command.id.dump());
+        throw std::runtime_error("layout command " + command.name + " for an id not in the pool: " + platform::describeJson(command.id));
     handler->second(*node, command);
 }
 
@@ -133,8 +142,8 @@ void ObjectOperator::addPlacementCommands()
                                                         {"AlignRightWithNode", Common::alignRightWithNode},
                                                         {"LeftWithNode", Common::LeftWithNode},
                                                         {"RightWithNode", Common::RightWithNode}};
-    for (const auto& [name, align] : horizontal) {
-        handlers_[name] = [align](Node& node, const LayoutCommand& c) {
+    for (const auto& entry : horizontal) {
+        handlers_[entry.first] = [align = entry.second](Node& node, const LayoutCommand& c) {
             align(node, *otherNode(c.PosXOtherId), gapOf(c));
             recordX(node);
         };
@@ -143,8 +152,8 @@ void ObjectOperator::addPlacementCommands()
                                                       {"AlignBottomWithNode", Common::alignBottomWithNode},
                                                       {"TopWithNode", Common::topWithNode},
                                                       {"BottomWithNode", Common::bottomWithNode}};
-    for (const auto& [name, align] : vertical) {
-        handlers_[name] = [align](Node& node, const LayoutCommand& c) {
+    for (const auto& entry : vertical) {
+        handlers_[entry.first] = [align = entry.second](Node& node, const LayoutCommand& c) {
             align(node, *otherNode(c.PosYOtherId), gapOf(c));
             recordY(node);
         };
@@ -168,7 +177,7 @@ void ObjectOperator::addPlacementCommands()
     };
     handlers_["angle"] = [](Node& node, const LayoutCommand& c) { node.setRotation(static_cast<float>(numberOf(c.value))); };
     handlers_["zorder"] = [](Node& node, const LayoutCommand& c) {
-        const int z = static_cast<int>(numberOf(c.value));
+        const int z = numberAs<int>(c.value);
         LayoutMarks::of(node).zorder = z;
         node.setLocalZOrder(z);
         // A dialog and its mask go onto their parent at this z-order when shown.
@@ -201,7 +210,7 @@ void ObjectOperator::addLookCommands()
         }
     };
     handlers_["opacity"] = [](Node& node, const LayoutCommand& c) {
-        node.setOpacity(static_cast<std::uint8_t>(c.value.is_number() ? c.value.get<double>() : 255));
+        node.setOpacity(c.value.is_number() ? numberAs<std::uint8_t>(c.value) : std::uint8_t{255});
     };
     handlers_["isFlipX"] = [](Node& node, const LayoutCommand& c) { node.setFlippedX(boolOf(c.value)); };
     handlers_["isFlipY"] = [](Node& node, const LayoutCommand& c) { node.setFlippedY(boolOf(c.value)); };
@@ -235,7 +244,7 @@ std::string textValue(const json& value)
         return value.get<std::string>();
     if (value.is_number())
         return XLog::numberText(value.get<double>());
-    throw std::runtime_error("layout command needs a text, got " + value.dump());
+    throw std::runtime_error("layout command needs a text, got " + platform::describeJson(value));
 }
 
 std::optional<platform::TextHAlignment> alignmentOf(const json& value)
@@ -329,8 +338,8 @@ void ObjectOperator::addTextCommands()
     };
     handlers_["fontsize"] = [](Node& node, const LayoutCommand& c) {
         if (auto* atlas = dynamic_cast<XAtlasLabel*>(&node))
-            atlas->setFontSize(static_cast<int>(numberOf(c.value.value("fontWidth", json()))),
-                               static_cast<int>(numberOf(c.value.value("fontHeight", json()))));
+            atlas->setFontSize(numberAs<int>(c.value.value("fontWidth", json())),
+                               numberAs<int>(c.value.value("fontHeight", json())));
         else if (auto* widget = dynamic_cast<TextWidget*>(&node))
             widget->setFontSize(numberOf(c.value));
         else
@@ -423,7 +432,7 @@ void ObjectOperator::addWidgetCommands()
     };
     handlers_["BackgroundOpacity"] = [](Node& node, const LayoutCommand& c) {
         if (auto* widget = dynamic_cast<TextWidget*>(&node))
-            widget->setBackgroundOpacity(static_cast<std::uint8_t>(numberOf(c.value)));
+            widget->setBackgroundOpacity(numberAs<std::uint8_t>(c.value));
     };
     handlers_["ShowBackground"] = [](Node& node, const LayoutCommand& c) {
         if (auto* input = dynamic_cast<XEditBox*>(&node))
@@ -436,7 +445,7 @@ void ObjectOperator::addWidgetCommands()
         as<XToast>(node, "IconColor").setIconColor(colorOf(c.value));
     };
     handlers_["IconOpacity"] = [](Node& node, const LayoutCommand& c) {
-        as<XToast>(node, "IconOpacity").setIconOpacity(static_cast<std::uint8_t>(numberOf(c.value)));
+        as<XToast>(node, "IconOpacity").setIconOpacity(numberAs<std::uint8_t>(c.value));
     };
     handlers_["IconSize"] = [](Node& node, const LayoutCommand& c) {
         if (auto* toast = dynamic_cast<XToast*>(&node))
@@ -466,7 +475,7 @@ void ObjectOperator::addWidgetCommands()
         as<XDialog>(node, "DialogMaskColor").setMaskColor(colorOf(c.value));
     };
     handlers_["DialogMaskOpacity"] = [](Node& node, const LayoutCommand& c) {
-        as<XDialog>(node, "DialogMaskOpacity").setMaskOpacity(static_cast<std::uint8_t>(numberOf(c.value)));
+        as<XDialog>(node, "DialogMaskOpacity").setMaskOpacity(numberAs<std::uint8_t>(c.value));
     };
     handlers_["ShowMaskLayer"] = [](Node& node, const LayoutCommand& c) {
         as<XDialog>(node, "ShowMaskLayer").showMaskLayer(boolOf(c.value));
@@ -502,7 +511,7 @@ void ObjectOperator::addWidgetCommands()
         as<XMaskProgressBar>(node, "MaskProgressProgress").setProgress(numberOf(c.value));
     };
     handlers_["MaskProgressDir"] = [](Node& node, const LayoutCommand& c) {
-        as<XMaskProgressBar>(node, "MaskProgressDir").setDirection(static_cast<int>(numberOf(c.value)));
+        as<XMaskProgressBar>(node, "MaskProgressDir").setDirection(numberAs<int>(c.value));
     };
     handlers_["MaskProBarBgPic"] = [](Node& node, const LayoutCommand& c) {
         as<XMaskProgressBar>(node, "MaskProBarBgPic").getBackground()->setSpriteFrame(textValue(c.value));
@@ -511,7 +520,7 @@ void ObjectOperator::addWidgetCommands()
         as<XMaskProgressBar>(node, "MaskProgressPic").getProgressPicture()->setSpriteFrame(textValue(c.value));
     };
     handlers_["MaskprogressSize"] = [](Node& node, const LayoutCommand& c) {
-        XLog::info("cmd.value:", c.value.dump());
+        XLog::info("cmd.value:", platform::describeJson(c.value));
         as<XMaskProgressBar>(node, "MaskprogressSize")
             .setSize(numberOf(c.value.value("MaskProgressWidth", json())), numberOf(c.value.value("MaskProgressHeight", json())));
     };
@@ -519,7 +528,7 @@ void ObjectOperator::addWidgetCommands()
         as<LineNode>(node, "LineIsHorizonal").setHorizontal(boolOf(c.value));
     };
     handlers_["IsCentreRepeate"] = [](Node& node, const LayoutCommand& c) {
-        XLog::info("cmd.value:", c.value.dump());
+        XLog::info("cmd.value:", platform::describeJson(c.value));
         as<platform::Scale9Sprite>(node, "IsCentreRepeate").setCenterTiled(boolOf(c.value));
     };
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/CommonText.h"
 #include "engine/XLog.h"
 
 using nlohmann::json;
@@ -76,14 +77,14 @@ bool isIdentifier(const std::string& key)
 
 std::string numberText(const json& number)
 {
-    return number.is_number_float() ? XLog::numberText(number.get<double>()) : number.dump();
+    return number.is_number_float() ? XLog::numberText(number.get<double>()) : Common::dumpTable(number);
 }
 
 std::string keyText(const Key& key)
 {
     if (key.isNumber)
         return "[" + XLog::numberText(key.number) + "] = ";
-    return isIdentifier(key.text) ? key.text + " = " : "[" + json(key.text).dump() + "] = ";
+    return isIdentifier(key.text) ? key.text + " = " : "[" + Common::dumpTable(json(key.text)) + "] = ";
 }
 
 }  // namespace
@@ -108,11 +109,11 @@ std::string PrettyPrint::block(const json& record, int depth)
 std::string PrettyPrint::value(const json& item, int depth)
 {
     if (item.is_string())
-        return item.dump();
+        return Common::dumpTable(item);
     if (item.is_number())
         return numberText(item);
     if (!item.is_structured())
-        return item.dump();
+        return Common::dumpTable(item);
     std::vector<Entry> entries = entriesOf(item);
     if (entries.empty())
         return "{}";

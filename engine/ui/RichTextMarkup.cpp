@@ -1,5 +1,7 @@
 #include "engine/ui/RichTextMarkup.h"
 
+#include "platform/services/Json.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -68,7 +70,7 @@ void RichTextMarkup::addPlain(std::vector<RichTextElement>& out, const std::stri
 
 RichTextElement RichTextMarkup::parseTag(const std::string& tagText)
 {
-    nlohmann::json tag = nlohmann::json::parse(tagText, nullptr, false);
+    nlohmann::json tag = platform::parseJson(tagText).value_or(nlohmann::json());
     if (!tag.is_object() || !tag.contains("type") || !tag["type"].is_string())
         throw std::invalid_argument("rich text tag is not an object with a type: " + tagText);
     const std::string type = tag["type"].get<std::string>();

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/UiLayoutParser.h"
+#include "platform/services/DataNumber.h"
+#include "platform/services/Json.h"
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/ui/XArmature.h"
@@ -31,15 +33,15 @@ StrokeTTFFont& textMeasurer()
 std::uint32_t colorValue(const json& value)
 {
     if (value.is_number())
-        return static_cast<std::uint32_t>(value.get<std::int64_t>());
+        return static_cast<std::uint32_t>(platform::numberOr<std::int64_t>(value, 0));
     if (value.is_string()) {
         const std::string text = value.get<std::string>();
         char* end = nullptr;
         const double number = std::strtod(text.c_str(), &end);
         if (end != text.c_str() && *end == '\0')
-            return static_cast<std::uint32_t>(number);
+            return static_cast<std::uint32_t>(platform::clampNumber<std::int64_t>(number));
     }
-    throw std::invalid_argument("rich text colour does not read as a number: " + value.dump());
+    throw std::invalid_argument("rich text colour does not read as a number: " + platform::describeJson(value));
 }
 
 double numberValue(const json& tag, const char* key)
@@ -117,7 +119,7 @@ platform::NodePtr XRichText::makeBox(const json& tag) const
             box = animation;
     }
     if (!box)
-        throw std::invalid_argument("rich text picture not found: " + tag.dump());
+        throw std::invalid_argument("rich text picture not found: " + platform::describeJson(tag));
     Common::setSpriteSize(*box, width, height);
     box->setAnchorPoint({0, 0});
     return box;

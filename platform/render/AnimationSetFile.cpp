@@ -1,5 +1,7 @@
 #include "platform/render/AnimationSetFile.h"
 
+#include "platform/services/DataNumber.h"
+
 #include <cmath>
 
 namespace platform {
@@ -22,7 +24,7 @@ std::optional<AnimationSetFile::Record> readRecord(const nlohmann::json& record)
   }
   AnimationSetFile::Record result;
   result.name = name->get<std::string>();
-  result.frameCount = count->get<int>();
+  result.frameCount = numberOr<int>(*count, 0);
   result.fps = *fps;
   if (result.frameCount <= 0 || result.fps <= 0) return std::nullopt;
   result.width = optionalNumber(record, "width").value_or(0);
@@ -36,7 +38,7 @@ std::optional<AnimationSetFile::Record> readRecord(const nlohmann::json& record)
 
 int AnimationSetFile::Record::loops() const {
   if (!showTime) return -1;
-  return static_cast<int>(std::floor(*showTime / (frameCount * (1.0 / fps)))) + 1;
+  return clampNumber<int>(std::floor(*showTime / (frameCount * (1.0 / fps))) + 1);
 }
 
 std::string AnimationSetFile::Record::frameName(int number) const {

@@ -37,8 +37,11 @@ std::unordered_map<std::string, std::string> fieldsOf(std::string_view line) {
 
 struct BadFont {};
 
-long long integerField(const std::unordered_map<std::string, std::string>& fields, const char* key,
-                       bool required = true) {
+// Far beyond any sheet's pixels or code point, and small enough that sums of them never overflow.
+constexpr long long kMaxFontNumber = 1 << 24;
+
+int integerField(const std::unordered_map<std::string, std::string>& fields, const char* key,
+                 bool required = true) {
   auto found = fields.find(key);
   if (found == fields.end()) {
     if (required) throw BadFont{};
@@ -48,7 +51,8 @@ long long integerField(const std::unordered_map<std::string, std::string>& field
   const std::string& text = found->second;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) throw BadFont{};
-  return value;
+  if (value < -kMaxFontNumber || value > kMaxFontNumber) throw BadFont{};
+  return static_cast<int>(value);
 }
 
 std::string_view keywordOf(std::string_view line) { return line.substr(0, line.find(' ')); }
@@ -66,8 +70,8 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text) {
       const std::string_view keyword = keywordOf(line);
       const auto fields = fieldsOf(line);
       if (keyword == "common") {
-        font.lineHeight_ = static_cast<int>(integerField(fields, "lineHeight"));
-        font.base_ = static_cast<int>(integerField(fields, "base", false));
+        font.lineHeight_ = integerField(fields, "lineHeight");
+        font.base_ = integerField(fields, "base", false);
         sawCommon = true;
       } else if (keyword == "page") {
         const auto id = integerField(fields, "id");
@@ -75,17 +79,17 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text) {
         if (file == fields.end() || id != static_cast<long long>(font.pageFiles_.size())) return std::nullopt;
         font.pageFiles_.push_back(file->second);
       } else if (keyword == "char") {
-        Glyph glyph{static_cast<int>(integerField(fields, "x")),       static_cast<int>(integerField(fields, "y")),
-                    static_cast<int>(integerField(fields, "width")),   static_cast<int>(integerField(fields, "height")),
-                    static_cast<int>(integerField(fields, "xoffset")), static_cast<int>(integerField(fields, "yoffset")),
-                    static_cast<int>(integerField(fields, "xadvance")), static_cast<int>(integerField(fields, "page", false))};
+        Glyph glyph{integerField(fields, "x"),       integerField(fields, "y"),
+                    integerField(fields, "width"),   integerField(fields, "height"),
+                    integerField(fields, "xoffset"), integerField(fields, "yoffset"),
+                    integerField(fields, "xadvance"), integerField(fields, "page", false)};
         const auto id = integerField(fields, "id");
         if (id < 0 || glyph.width < 0 || glyph.height < 0) return std::nullopt;
         font.glyphs_[static_cast<std::uint32_t>(id)] = glyph;
       } else if (keyword == "kerning") {
         const auto first = integerField(fields, "first"), second = integerField(fields, "second");
         font.kerning_[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] =
-            static_cast<int>(integerField(fields, "amount"));
+            integerField(fields, "amount");
       }
     }
   } catch (const BadFont&) {

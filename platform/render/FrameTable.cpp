@@ -1,5 +1,7 @@
 #include "platform/render/FrameTable.h"
 
+#include "platform/services/DataNumber.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -112,7 +114,7 @@ std::optional<FrameTable::Sheet> FrameTable::fromPlist(const json& plist) {
   if (!plist.is_object() || !plist.contains("frames") || !plist["frames"].is_object()) return std::nullopt;
   int format = 0;
   if (plist.contains("metadata") && plist["metadata"].is_object()) {
-    format = static_cast<int>(numberOr(plist["metadata"], "format", 0));
+    format = clampNumber<int>(numberOr(plist["metadata"], "format", 0));
   }
   Sheet sheet{textureFileOf(plist), {}};
   for (const auto& [name, entry] : plist["frames"].items()) {

@@ -1,5 +1,7 @@
 #include "platform/render/ParticleDefinition.h"
 
+#include "platform/services/DataNumber.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -9,7 +11,7 @@ namespace {
 float real(const nlohmann::json& plist, const char* key, float fallback = 0) {
   auto found = plist.find(key);
   if (found == plist.end()) return fallback;
-  if (found->is_number()) return found->get<float>();
+  if (found->is_number()) return clampNumber<float>(found->get<double>());
   if (found->is_string()) {
     try {
       return std::stof(found->get<std::string>());
@@ -37,7 +39,7 @@ std::optional<ParticleDefinition> ParticleDefinition::fromPlist(const nlohmann::
   ParticleDefinition d;
   const float count = real(plist, "maxParticles", -1);
   if (!(count >= 0)) return std::nullopt;
-  d.maxParticles = static_cast<int>(std::min(count, static_cast<float>(kMaxParticles)));
+  d.maxParticles = clampNumber<int>(count, 0, kMaxParticles);
   d.duration = real(plist, "duration", -1);
   d.angle = real(plist, "angle");
   d.angleVariance = real(plist, "angleVariance");
@@ -60,8 +62,8 @@ std::optional<ParticleDefinition> ParticleDefinition::fromPlist(const nlohmann::
   d.startColorVariance = colour(plist, "startColorVariance");
   d.endColor = colour(plist, "finishColor");
   d.endColorVariance = colour(plist, "finishColorVariance");
-  d.blendSource = static_cast<int>(real(plist, "blendFuncSource", 0x0302));
-  d.blendDestination = static_cast<int>(real(plist, "blendFuncDestination", 0x0303));
+  d.blendSource = clampNumber<int>(real(plist, "blendFuncSource", 0x0302));
+  d.blendDestination = clampNumber<int>(real(plist, "blendFuncDestination", 0x0303));
   d.mode = real(plist, "emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
   const float positionType = real(plist, "positionType");
   d.positionType = positionType == 2 ? PositionType::Grouped : positionType == 1 ? PositionType::Relative : PositionType::Free;

@@ -1,5 +1,7 @@
 #include "platform/render/SkeletonData.h"
 
+#include "platform/services/DataNumber.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -14,7 +16,7 @@ float number(const nlohmann::json& object, const char* key, float fallback) {
   auto found = object.find(key);
   if (found == object.end()) return fallback;
   if (!found->is_number()) throw BadSkeleton{};
-  return found->get<float>();
+  return clampNumber<float>(found->get<double>());
 }
 
 std::string text(const nlohmann::json& object, const char* key, bool required) {
@@ -31,7 +33,7 @@ SkeletonData::Bone readBone(const nlohmann::json& entry) {
   if (!entry.is_object()) throw BadSkeleton{};
   SkeletonData::Bone bone{text(entry, "name", true), text(entry, "parent", false), {},
                           number(entry, "x", 0), number(entry, "y", 0), number(entry, "rotation", 0),
-                          number(entry, "scaleX", 1), number(entry, "scaleY", 1), static_cast<int>(number(entry, "z", 0))};
+                          number(entry, "scaleX", 1), number(entry, "scaleY", 1), clampNumber<int>(number(entry, "z", 0))};
   if (auto frames = entry.find("frames"); frames != entry.end()) {
     if (!frames->is_array()) throw BadSkeleton{};
     for (const auto& frame : *frames) {
@@ -69,7 +71,7 @@ SkeletonData::Movement readMovement(const nlohmann::json& entry, const std::set<
   if (!entry.is_object()) throw BadSkeleton{};
   SkeletonData::Movement movement;
   movement.name = text(entry, "name", true);
-  movement.duration = std::max(1, static_cast<int>(number(entry, "duration", 1)));
+  movement.duration = std::max(1, clampNumber<int>(number(entry, "duration", 1)));
   auto loop = entry.find("loop");
   movement.loop = loop == entry.end() || (loop->is_boolean() && loop->get<bool>());
   auto tracks = entry.find("bones");
@@ -80,10 +82,10 @@ SkeletonData::Movement readMovement(const nlohmann::json& entry, const std::set<
     SkeletonData::Track track{bone, {}};
     for (const auto& key : keys) {
       if (!key.is_object()) throw BadSkeleton{};
-      track.keys.push_back(SkeletonData::Key{static_cast<int>(number(key, "frame", 0)), number(key, "x", 0),
+      track.keys.push_back(SkeletonData::Key{clampNumber<int>(number(key, "frame", 0)), number(key, "x", 0),
                                              number(key, "y", 0), number(key, "rotation", 0), number(key, "scaleX", 1),
                                              number(key, "scaleY", 1), number(key, "opacity", 255),
-                                             static_cast<int>(number(key, "display", 0))});
+                                             clampNumber<int>(number(key, "display", 0))});
     }
     std::stable_sort(track.keys.begin(), track.keys.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
     movement.tracks.push_back(std::move(track));

@@ -3,6 +3,7 @@
 #include "platform/core/CallbackGuard.h"
 #include "platform/render/SkeletonDataCache.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/services/DataNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ SkeletonData::Key sample(const SkeletonData::Track& track, double frame) {
     const SkeletonData::Key& a = track.keys[i - 1];
     const SkeletonData::Key& b = track.keys[i];
     if (frame > b.frame) continue;
-    const float t = b.frame == a.frame ? 1.0f : static_cast<float>((frame - a.frame) / (b.frame - a.frame));
+    const float t = b.frame == a.frame ? 1.0f : static_cast<float>((frame - a.frame) / (double(b.frame) - a.frame));
     auto mix = [t](float from, float to) { return from + (to - from) * t; };
     return SkeletonData::Key{static_cast<int>(frame), mix(a.x, b.x), mix(a.y, b.y), mix(a.rotation, b.rotation),
                              mix(a.scaleX, b.scaleX), mix(a.scaleY, b.scaleY), mix(a.opacity, b.opacity), a.display};
@@ -166,7 +167,7 @@ void SkeletonNode::pose() {
     sprite.setPosition(bone.x + key.x, bone.y + key.y);
     sprite.setRotation(bone.rotation + key.rotation);
     sprite.setScale(bone.scaleX * key.scaleX, bone.scaleY * key.scaleY);
-    sprite.setOpacity(static_cast<std::uint8_t>(std::clamp(key.opacity, 0.0f, 255.0f)));
+    sprite.setOpacity(clampNumber<std::uint8_t>(key.opacity));
     if (key.display >= 0 && key.display < static_cast<int>(bone.frames.size())) {
       sprite.setSpriteFrame(bone.frames[static_cast<std::size_t>(key.display)]);
     }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -74,9 +75,22 @@ private:
         const std::string target = root_ + withoutTrailingSlashes(name);
         switch (archive_entry_filetype(entry)) {
         case AE_IFDIR: return makeDirectory(target);
-        case AE_IFREG: return makeDirectory(fs::path(target).parent_path().string()) && writeFile(target);
+        case AE_IFREG:
+            if (!isStoredOrDeflated())
+                return failed("unsupported compression (only stored and deflated entries): " + name);
+            return makeDirectory(fs::path(target).parent_path().string()) && writeFile(target);
         default: return failed("special file entry: " + name);
         }
+    }
+
+    // The zip reader names the current entry's method in the format name. The LZMA and XZ decoders
+    // reserve whatever dictionary an entry's header asks for, gigabytes from a few bytes, and no
+    // packer of ours writes anything but stored or deflated entries.
+    bool isStoredOrDeflated() const
+    {
+        const char* format = archive_format_name(reader_);
+        const std::string_view method = format ? format : "";
+        return method.ends_with("(uncompressed)") || method.ends_with("(deflation)");
     }
 
     bool makeDirectory(const std::string& path)

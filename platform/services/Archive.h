@@ -23,7 +23,8 @@ class Archive {
 public:
     // Unpacks the zip into a fresh folder beside destDir, then renames it into place (replacing an
     // existing destDir). Refuses the whole archive on an absolute or ".." entry name, a link or
-    // device entry, or a limit exceeded; then destDir is left as it was.
+    // device entry, a file entry neither stored nor deflated, or a limit exceeded; then destDir is
+    // left as it was.
     static UnzipResult unzipSafely(const std::string& zipPath, const std::string& destDir,
                                    const UnzipLimits& limits = {});
 };

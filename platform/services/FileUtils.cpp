@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -67,6 +67,16 @@ bool writeAll(int fd, std::string_view bytes)
     }
     return true;
 }
+
+struct OpenFile {
+    int fd;
+    ~OpenFile()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
 
 void syncDirectoryOf(const std::string& path)
 {
@@ -204,21 +214,53 @@ std::optional<std::string> FileUtils::fullPathForFilename(const std::string& nam
     return std::nullopt;
 }
 
-std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const
+std::optional<std::string> FileUtils::getDataFromFile(const std::string& name, std::uint64_t maxBytes) const
 {
     const auto path = fullPathForFilename(name);
-    if (!path) {
+    return path ? readRegularFile(*path, maxBytes) : std::nullopt;
+}
+
+std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::uint64_t maxBytes,
+                                                      std::string* error)
+{
+    const auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) {
+            *error = why;
+        }
         return std::nullopt;
+    };
+    // Non-blocking, so that opening a pipe never waits for a writer; it is refused just after.
+    const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const int fd = file.fd;
+    if (fd < 0) {
+        return refuse(std::string("cannot open: ") + std::strerror(errno));
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return refuse("not a regular file");
     }
-    std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        return refuse("larger than " + std::to_string(maxBytes) + " bytes");
     }
-    return data;
+    std::string data;
+    data.reserve(static_cast<std::size_t>(info.st_size));
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n == 0) {
+            return data;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return refuse(std::string("cannot read: ") + std::strerror(errno));
+        }
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            return refuse("larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        data.append(buffer.data(), static_cast<std::size_t>(n));
+    }
 }
 
 bool FileUtils::isFileExist(const std::string& name) const

@@ -18,6 +18,9 @@ namespace platform {
 // file can never reach elsewhere.
 class FileUtils {
 public:
+    // Larger than any packaged or downloaded data file (the biggest picture is a few megabytes).
+    static constexpr std::uint64_t kMaxDataFileBytes = 64ull * 1024 * 1024;
+
     FileUtils();
 
     static FileUtils& instance();
@@ -38,10 +41,17 @@ public:
     // Full path of the first regular file found for the name, or nullopt.
     std::optional<std::string> fullPathForFilename(const std::string& name) const;
 
-    // Whole contents, as bytes, of the file found for the name.
-    std::optional<std::string> getDataFromFile(const std::string& name) const;
+    // Whole contents, as bytes, of the file found for the name, when it is at most maxBytes long.
+    std::optional<std::string> getDataFromFile(const std::string& name,
+                                               std::uint64_t maxBytes = kMaxDataFileBytes) const;
     bool isFileExist(const std::string& name) const;
     std::optional<std::uint64_t> getFileSize(const std::string& name) const;
+
+    // Whole contents of the file at the path when it is a regular file of at most maxBytes. A device,
+    // a pipe or a folder is refused without reading (and without waiting on a pipe's writer), as is a
+    // file that is or grows larger. On refusal `error`, when given, says why.
+    static std::optional<std::string> readRegularFile(const std::string& path, std::uint64_t maxBytes,
+                                                      std::string* error = nullptr);
 
     // Plain write of the bytes to the path (created or truncated). False when it cannot be written.
     static bool writeFile(const std::string& path, std::string_view bytes);

@@ -1,12 +1,10 @@
 #include "platform/services/Json.h"
 
 #include <cstddef>
+#include <string>
 
 namespace platform {
 namespace {
-
-// The MessagePack reader recurses once per nesting level; deeper input is refused before decoding.
-constexpr std::size_t kMaxMsgPackDepth = 512;
 
 // Walks the input without building it, refusing nesting beyond the limit.
 class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
@@ -35,7 +33,7 @@ public:
 private:
     bool enter()
     {
-        tooDeep = ++depth_ > kMaxMsgPackDepth;
+        tooDeep = ++depth_ > kMaxDocumentDepth;
         return !tooDeep;
     }
     bool leave()
@@ -53,10 +51,26 @@ void setError(std::string* error, std::string text)
     }
 }
 
+// Both readers first walk the input without building it, so that nothing deeper than the limit is
+// ever built (the MessagePack decoder itself recurses per level).
+bool checked(std::string_view input, nlohmann::json::input_format_t format, std::string* error)
+{
+    DepthCheck check;
+    if (nlohmann::json::sax_parse(input, &check, format)) {
+        return true;
+    }
+    setError(error, check.tooDeep ? "document nested more than " + std::to_string(kMaxDocumentDepth) + " deep"
+                                  : check.error);
+    return false;
+}
+
 } // namespace
 
 std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error)
 {
+    if (!checked(text, nlohmann::json::input_format_t::json, error)) {
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
@@ -67,9 +81,7 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::string* erro
 
 std::optional<nlohmann::json> parseMsgPack(std::string_view bytes, std::string* error)
 {
-    DepthCheck check;
-    if (!nlohmann::json::sax_parse(bytes, &check, nlohmann::json::input_format_t::msgpack)) {
-        setError(error, check.tooDeep ? "MessagePack nested too deeply" : check.error);
+    if (!checked(bytes, nlohmann::json::input_format_t::msgpack, error)) {
         return std::nullopt;
     }
     try {
@@ -87,6 +99,20 @@ std::optional<std::string> dumpJson(const nlohmann::json& value, int indent)
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
+}
+
+std::string describeJson(const nlohmann::json& value, std::size_t maxChars)
+{
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > maxChars) {
+        std::size_t cut = maxChars;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut; // never inside a UTF-8 sequence: the text may go on into other documents
+        }
+        text.resize(cut);
+        text += "...";
+    }
+    return text;
 }
 
 } // namespace platform

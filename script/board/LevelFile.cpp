@@ -4,6 +4,7 @@
 #include "script/board/LevelError.h"
 #include "script/board/LevelValidator.h"
 #include "script/board/RuleConstants.h"
+#include "platform/services/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -217,7 +218,7 @@ std::vector<std::string> LevelFile::split(std::string_view text, char separator)
 
 LevelData LevelFile::parse(const std::string& text, const std::string& name, int columns, int rows)
 {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = platform::parseJson(text).value_or(nlohmann::json());
     if (!doc.is_object())
         throw LevelError(name + ": not a JSON object");
     LevelData level;

@@ -1,22 +1,26 @@
 #include "script/board/LevelTarget.h"
 
 #include "script/board/LevelError.h"
+#include "platform/services/DataNumber.h"
+#include "platform/services/Json.h"
 
 #include <cstdio>
 
 namespace {
 
-std::array<double, 3> threeNumbers(const nlohmann::json& doc, const char* key, const std::string& name)
+// Scores and coin rewards end in whole numbers of the player's data: a value beyond `most` would wrap.
+std::array<double, 3> threeNumbers(const nlohmann::json& doc, const char* key, double most, const std::string& name)
 {
     auto found = doc.find(key);
     if (found == doc.end() || !found->is_array() || found->size() != 3)
         throw LevelError(name + ": \"" + key + "\" must be a list of three numbers");
     std::array<double, 3> out{};
     for (size_t i = 0; i < 3; ++i) {
-        const nlohmann::json& value = (*found)[i];
-        if (!value.is_number() || value.get<double>() < 0)
-            throw LevelError(name + ": \"" + key + "\" must hold three numbers of 0 or more");
-        out[i] = value.get<double>();
+        const std::optional<double> value = platform::numberIn<double>((*found)[i], 0, most);
+        if (!value)
+            throw LevelError(name + ": \"" + key + "\" must hold three numbers from 0 to " + std::to_string(
+                                 static_cast<long long>(most)));
+        out[i] = *value;
     }
     return out;
 }
@@ -49,11 +53,11 @@ std::string LevelTarget::fileName(int level)
 LevelTarget LevelTarget::parse(const std::string& text, const std::string& name)
 {
     LevelTarget target;
-    target.document_ = nlohmann::json::parse(text, nullptr, false);
+    target.document_ = platform::parseJson(text).value_or(nlohmann::json());
     if (!target.document_.is_object())
         throw LevelError(name + ": not a JSON object");
-    target.starScore_ = threeNumbers(target.document_, "starscore", name);
-    target.coinParameters_ = threeNumbers(target.document_, "coinParameters", name);
+    target.starScore_ = threeNumbers(target.document_, "starscore", kMaxStarScore, name);
+    target.coinParameters_ = threeNumbers(target.document_, "coinParameters", kMaxCoinReward, name);
     for (const char* key : {"drop1", "drop2", "drop3", "drop4"}) {
         if (auto slot = target.document_.find(key); slot != target.document_.end())
             target.targets_.addSlot(readSlot(*slot, name + " " + key));

@@ -10,6 +10,9 @@
 // A target file ("leveltarget_%03d.json"), read and checked whole.
 class LevelTarget {
 public:
+    static constexpr double kMaxStarScore = 1e9;
+    static constexpr double kMaxCoinReward = 1e6;
+
     static std::string fileName(int level);
     // Throws LevelError when the file cannot serve a level.
     static LevelTarget parse(const std::string& text, const std::string& name);

@@ -18,10 +18,13 @@ public:
 
     void run() const
     {
-        if (level_.bubbleTypes < 1)
-            fail("\"bubbletypes\" must name at least one colour");
+        // With fewer colours the refill keeps matching and the board never settles.
+        if (level_.bubbleTypes < LevelValidator::kMinColours)
+            fail("\"bubbletypes\" must name at least " + std::to_string(LevelValidator::kMinColours) + " colours");
         if (level_.moves < 0)
             fail("\"moves\" must not be negative");
+        if (level_.moves > LevelValidator::kMaxMoves)
+            fail("\"moves\" must be at most " + std::to_string(LevelValidator::kMaxMoves));
         if (level_.right < 0)
             fail("the level has no playable cell");
         for (int index = 1; index <= static_cast<int>(level_.cells.size()); ++index) {

@@ -8,6 +8,10 @@
 // board, counts and codes are in range, and nothing can lock the board up.
 class LevelValidator {
 public:
+    static constexpr int kMinColours = 3;
+    // Several times any real level; each move left becomes a bonus star at the end.
+    static constexpr int kMaxMoves = 200;
+
     static bool isKnownPiece(int id);  // 0 (no piece) included
     // Throws LevelError naming the file and the cell.
     static void check(const LevelData& level, const std::string& name, int columns, int rows);

@@ -1,6 +1,10 @@
 #include "script/level/LevelTuning.h"
 
+#include "engine/ScriptError.h"
+#include "platform/services/DataNumber.h"
 #include "script/shell/GameConfig.h"
+
+#include <climits>
 
 LevelTuning LevelTuning::fromGameConfig()
 {
@@ -24,7 +28,11 @@ LevelTuning LevelTuning::fromGameConfig()
     const char* praiseKeys[] = {"DeliciousScore", "YammyScore", "GreatScore", "NiceScore"};
     for (std::size_t i = 0; i < t.praise.size(); ++i) {
         const nlohmann::json tier = config.getObject(praiseKeys[i]);
-        t.praise[i] = Praise{tier.at("score").get<int>(), tier.at("popSprite").get<std::string>()};
+        const auto score = platform::numberIn<int>(tier.value("score", nlohmann::json()), 0, INT_MAX);
+        const auto sprite = tier.find("popSprite");
+        if (!score || sprite == tier.end() || !sprite->is_string())
+            throw ScriptError(std::string(praiseKeys[i]) + " needs a whole \"score\" and a \"popSprite\" text");
+        t.praise[i] = Praise{*score, sprite->get<std::string>()};
     }
     t.completeSprite = config.getString("CompleteSprite");
 

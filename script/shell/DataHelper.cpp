@@ -3,6 +3,7 @@
 #include "engine/CommonHost.h"
 #include "engine/ScriptError.h"
 #include "engine/UserDefault.h"
+#include "platform/services/DataNumber.h"
 #include "platform/services/Json.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/ShellFiles.h"
@@ -14,15 +15,15 @@
 
 namespace {
 
+// Kept well inside the range, so that time arithmetic on a hand-edited value cannot overflow.
+constexpr long long kTimeRange = 9000000000000000000LL;
+
 long long integerValue(const std::string& key, long long fallback) {
-    const auto value = UserDefault::getKeyValue(key);
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) return static_cast<long long>(std::clamp(value.get<double>(), -9e18, 9e18));
-    return fallback;
+    return platform::numberOr<long long>(UserDefault::getKeyValue(key), fallback, -kTimeRange, kTimeRange);
 }
 
 int intValue(const std::string& key, int fallback) {
-    return static_cast<int>(std::clamp<long long>(integerValue(key, fallback), INT_MIN, INT_MAX));
+    return platform::numberOr<int>(UserDefault::getKeyValue(key), fallback);
 }
 
 bool boolValue(const std::string& key, bool fallback) {
@@ -73,7 +74,7 @@ int DataHelper::getCoin() { return intValue("coin", 0); }
 // Callers check the balance before they spend; should one not, the balance stops at zero rather
 // than going negative, which no screen can show or recover from.
 void DataHelper::changeCoin(int change) {
-    const long long balance = std::clamp<long long>(integerValue("coin", 0) + change, 0, INT_MAX);
+    const long long balance = std::clamp<long long>(static_cast<long long>(getCoin()) + change, 0, INT_MAX);
     UserDefault::setKeyValue("coin", balance);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/ScriptError.h"
 #include "script/shell/ShellFiles.h"
+#include "platform/services/DataNumber.h"
+#include "platform/services/Json.h"
 
 #include <climits>
 
@@ -28,7 +30,7 @@ const nlohmann::json& GameConfig::load(Document& document, const Reader& reader)
         document.attempted = true;
         const auto text = reader(FILE_NAME);
         if (text) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
+            auto parsed = platform::parseJson(*text).value_or(nlohmann::json());
             if (parsed.is_object()) document.content = std::move(parsed);
         }
     }
@@ -55,13 +57,7 @@ const nlohmann::json& GameConfig::require(std::string_view name) {
 }
 
 int GameConfig::getInt(std::string_view name) {
-    const auto& value = require(name);
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        const bool fits = number >= INT_MIN && number <= INT_MAX;
-        if (fits && number == static_cast<double>(static_cast<int>(number))) return static_cast<int>(number);
-    }
+    if (const auto whole = platform::numberIn<int>(require(name), INT_MIN, INT_MAX)) return *whole;
     throw configError(name, "is not a whole number");
 }
 

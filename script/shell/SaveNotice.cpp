@@ -15,7 +15,7 @@ void SaveNotice::showIfDamaged(platform::Node& parent) {
     label->setName(NODE_NAME);
     label->setDimensions(platform::Size(size.width * 0.8f, 0));
     label->setHorizontalAlignment(platform::TextHAlignment::Center);
-    label->enableOutline(platform::Color3B(0, 0, 0), 2);
+    label->enableOutline(platform::Color3B{0, 0, 0}, 2);
     label->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     label->setPosition(size.width / 2, size.height / 2);
     parent.addChild(label, Z_ORDER);

@@ -1,5 +1,6 @@
 #include "script/level/play/PlayTuning.h"
 
+#include "platform/services/DataNumber.h"
 #include "script/shell/GameConfig.h"
 
 #include <nlohmann/json.hpp>
@@ -20,11 +21,14 @@ PlayTuning PlayTuning::fromConfig(GameConfig& config)
     tuning.shuffleScaleTime = config.getNumber("ShuffleScaleTime");
     tuning.bounceFlyTime = config.getNumber("BounceFlyTime");
     tuning.scoreBounceStar = config.getInt("ScoreBounceStar");
-    const auto table = config.getObject("RandomChange").get<std::map<std::string, nlohmann::json>>();
-    for (const auto& [from, to] : table) {
-        if (!to.is_number_integer())
+    const nlohmann::json table = config.getObject("RandomChange");
+    if (!table.is_object())
+        throw std::runtime_error("RandomChange is not an object");
+    for (const auto& [from, to] : table.items()) {
+        const auto id = to.is_number_integer() ? platform::numberIn<int>(to, 0, 65535) : std::nullopt;
+        if (!id)
             throw std::runtime_error("RandomChange entry " + from + " is not a piece id");
-        tuning.randomChange[from] = to.get<int>();
+        tuning.randomChange[from] = *id;
     }
     return tuning;
 }

@@ -1,8 +1,6 @@
 #include "script/level/sim/ScriptFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "platform/services/FileUtils.h"
 
 namespace ScriptFile {
 
@@ -14,28 +12,8 @@ struct TooDeep {};
 
 std::optional<std::string> read(const std::string& path, std::string& why)
 {
-    std::error_code error;
     // A device or a pipe would be read without end.
-    if (!std::filesystem::is_regular_file(path, error)) {
-        why = "not a regular file";
-        return std::nullopt;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxBytes) {
-        why = error ? error.message() : "larger than " + std::to_string(kMaxBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
-    if (text.size() > kMaxBytes) {
-        why = "larger than " + std::to_string(kMaxBytes) + " bytes";
-        return std::nullopt;
-    }
-    return text;
+    return platform::FileUtils::readRegularFile(path, kMaxBytes, &why);
 }
 
 std::optional<nlohmann::json> parse(const std::string& text, std::string& why)

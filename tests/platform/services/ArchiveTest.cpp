@@ -98,6 +98,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BadZip{"device", [](ZipBuilder& z) { z.file("hd/tty", ""); }, "hd/tty", 0020644}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A few bytes of LZMA header can ask the decoder for a 4 GiB dictionary: entries that are neither
+// stored nor deflated are refused before any of their data is decoded.
+TEST_F(ArchiveTest, EntriesOfOtherMethodsAreRefusedBeforeDecoding)
+{
+    // LZMA in a zip: version 9.20, five bytes of properties (lc/lp/pb, then the dictionary size).
+    const std::string lzmaHeader("\x09\x14\x05\x00\x5d\xff\xff\xff\xff", 9);
+    for (const std::uint16_t method : {14, 95, 98}) { // LZMA, XZ, PPMd
+        {
+            ZipBuilder builder(zip, true);
+            builder.file("hd/fine.png", "fine").file("hd/big.bin", lzmaHeader + std::string(64, '\0'));
+        }
+        ZipBuilder::setMethod(zip, "hd/big.bin", method);
+        const auto result = Archive::unzipSafely(zip, dest);
+        EXPECT_FALSE(result.ok) << method;
+        EXPECT_NE(result.error.find("unsupported compression"), std::string::npos) << result.error;
+        EXPECT_FALSE(std::filesystem::exists(dest + "hd/fine.png"));
+        expectNoLeftovers();
+    }
+    {
+        ZipBuilder builder(zip, true);
+        builder.file("hd/stored.png", "stored");
+    }
+    EXPECT_TRUE(Archive::unzipSafely(zip, dest).ok);
+    EXPECT_EQ(TempDir::read(dest + "hd/stored.png"), "stored");
+}
+
 TEST_F(ArchiveTest, EntryCountLimitIsEnforced)
 {
     ZipBuilder(zip).file("a", "1").file("b", "2").file("c", "3");

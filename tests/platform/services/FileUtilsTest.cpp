@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -135,6 +136,44 @@ TEST_F(SearchPathTest, BytesAndSizesComeBackExactly)
     EXPECT_EQ(files.getFileSize("bytes.bin"), 7u);
     assets.write("hd/empty.txt", "");
     EXPECT_EQ(files.getDataFromFile("empty.txt"), "");
+}
+
+// Levels, scripts and settings may be named on the command line: only a regular file of bounded
+// size is read, and a pipe or a device neither blocks nor grows memory without end.
+TEST(BoundedReadTest, OnlyRegularFilesWithinTheCapAreRead)
+{
+    TempDir dir;
+    const std::string small = dir.write("small.json", "{}");
+    const std::string big = dir.write("big.json", std::string(1025, 'x'));
+    const std::string pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        bool read;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {small, true, ""},
+        {big, false, "larger than 1024 bytes"},
+        {pipe, false, "not a regular file"},
+        {"/dev/zero", false, "not a regular file"},
+        {dir.path(), false, "not a regular file"},
+        {dir / "absent", false, "cannot open"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto bytes = FileUtils::readRegularFile(c.path, 1024, &error);
+        EXPECT_EQ(bytes.has_value(), c.read) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+    }
+    EXPECT_EQ(FileUtils::readRegularFile(big, 1025), std::string(1025, 'x'));
+}
+
+TEST_F(SearchPathTest, DataFilesLargerThanTheCapAreNotRead)
+{
+    assets.write("hd/level.json", std::string(100, ' ') + "{}");
+    EXPECT_EQ(files.getDataFromFile("level.json", 50), std::nullopt);
+    EXPECT_TRUE(files.getDataFromFile("level.json", 102));
 }
 
 class AtomicWriteTest : public testing::Test {

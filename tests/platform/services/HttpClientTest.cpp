@@ -191,7 +191,7 @@ class HttpTransportFailureTest : public HttpClientTest, public testing::WithPara
 protected:
     void SetUp() override
     {
-        client.setNetworkConnectedProbe([this] { return GetParam().connected; });
+        client.setNetworkConnectedProbe([connected = GetParam().connected] { return connected; });
     }
 };
 

@@ -45,10 +45,38 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadJsonTest,
                          testing::Values("", "{", R"({"a":})", "[1,2", "nul", R"({"a":1} x)", "{'a':1}",
                                          std::string("\"\xff\"")));
 
-TEST(JsonTest, DeepNestingDoesNotCrash)
+std::string nestedArrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+std::string nestedMsgPack(std::size_t depth)
 {
-    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    EXPECT_TRUE(parseJson(deep).has_value());
+    return std::string(depth, '\x91') + '\x01'; // fixarray of one, ending in the number 1
+}
+
+// Whatever walks a document afterwards (copy, dump, layout building) recurses once per level.
+TEST(JsonTest, NestingIsBoundedForBothFormats)
+{
+    const std::size_t limit = platform::kMaxDocumentDepth;
+    EXPECT_TRUE(parseJson(nestedArrays(limit)));
+    EXPECT_TRUE(parseMsgPack(nestedMsgPack(limit)));
+    for (const std::size_t depth : {limit + 1, std::size_t{100000}}) {
+        std::string jsonError;
+        std::string packError;
+        EXPECT_EQ(parseJson(nestedArrays(depth), &jsonError), std::nullopt);
+        EXPECT_EQ(parseMsgPack(nestedMsgPack(depth), &packError), std::nullopt);
+        EXPECT_NE(jsonError.find("nested"), std::string::npos) << jsonError;
+        EXPECT_NE(packError.find("nested"), std::string::npos) << packError;
+    }
+}
+
+TEST(JsonTest, DescribeNeverThrowsAndStaysValidText)
+{
+    const json bad = {{"id", std::string("a\xff")}};
+    EXPECT_EQ(platform::describeJson(bad), "{\"id\":\"a\xef\xbf\xbd\"}");
+    const std::string longText = platform::describeJson(json(std::string(300, 'x') + "\xc3\xa9"), 10);
+    EXPECT_EQ(longText, "\"xxxxxxxxx...");
+    // A cut inside a two-byte letter backs up to the letter's start.
+    EXPECT_EQ(platform::describeJson(json("\xc3\xa9\xc3\xa9"), 4), "\"\xc3\xa9...");
+    EXPECT_TRUE(dumpJson(json(platform::describeJson(json("\xc3\xa9\xc3\xa9"), 4))));
 }
 
 TEST(JsonTest, DumpRefusesInvalidUtf8)

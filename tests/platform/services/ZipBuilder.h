@@ -11,9 +11,13 @@
 // Writes a zip file entry by entry, including entries a safe unpacker must refuse.
 class ZipBuilder {
 public:
-    explicit ZipBuilder(const std::string& path) : writer_(archive_write_new())
+    // Stored (not deflated) entries keep their bytes as given, for headers patched afterwards.
+    explicit ZipBuilder(const std::string& path, bool stored = false) : writer_(archive_write_new())
     {
         archive_write_set_format_zip(writer_);
+        if (stored) {
+            archive_write_set_options(writer_, "zip:compression=store");
+        }
         archive_write_open_filename(writer_, path.c_str());
     }
     ~ZipBuilder()
@@ -38,6 +42,33 @@ public:
     {
         add(name, AE_IFLNK, "", target.c_str());
         return *this;
+    }
+
+    // Rewrites the compression method a finished zip records for one entry, in its local and its
+    // central header.
+    static void setMethod(const std::string& path, const std::string& name, std::uint16_t method)
+    {
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const struct {
+            std::string signature;
+            std::size_t nameLengthAt, nameAt, methodAt;
+        } headers[] = {{std::string("PK\x03\x04", 4), 26, 30, 8}, {std::string("PK\x01\x02", 4), 28, 46, 10}};
+        for (const auto& header : headers) {
+            for (std::size_t at = bytes.find(header.signature); at != std::string::npos;
+                 at = bytes.find(header.signature, at + 4)) {
+                const std::size_t nameLength = static_cast<std::uint8_t>(bytes[at + header.nameLengthAt]) |
+                                               static_cast<std::uint8_t>(bytes[at + header.nameLengthAt + 1]) << 8;
+                if (bytes.compare(at + header.nameAt, nameLength, name) == 0) {
+                    bytes[at + header.methodAt] = static_cast<char>(method & 0xFF);
+                    bytes[at + header.methodAt + 1] = static_cast<char>(method >> 8);
+                }
+            }
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
     // Rewrites the Unix file type a finished zip records for one entry (the writer makes no device

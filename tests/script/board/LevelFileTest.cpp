@@ -105,8 +105,11 @@ TEST(LevelFileRefusals, BadLevelsAreRefusedWithTheirPlace)
         {"NotJson", "{nope", "not a JSON object"},
         {"NoLevelKey", "{\"bubbletypes\":3,\"moves\":20,\"chessbordmovetype\":1}", "\"level\""},
         {"NoMoves", "{\"bubbletypes\":3,\"chessbordmovetype\":1,\"level\":[]}", "\"moves\""},
-        {"NoColour", level({rowOf(kPlain)}, 0), "at least one colour"},
+        {"NoColour", level({rowOf(kPlain)}, 0), "at least 3 colours"},
+        {"OneColour", level({rowOf(kPlain)}, 1), "at least 3 colours"},
+        {"TwoColours", level({rowOf(kPlain)}, 2), "at least 3 colours"},
         {"NegativeMoves", level({rowOf(kPlain)}, 3, -1), "negative"},
+        {"HundredsOfMoves", level({rowOf(kPlain)}, 3, 700), "at most 200"},
         {"TooManyRows", level({rowOf(kPlain), rowOf(kPlain), rowOf(kPlain), rowOf(kPlain)}), "4 rows"},
         {"TooManyCells", level({rowOf(kPlain) + "|" + kPlain}), "4 cells"},
         {"PieceMissing", withFirst("0-0-0-0-0-0-0-0-0"), "row 1 cell 1: field 10"},
@@ -175,6 +178,10 @@ TEST(LevelTargetFile, ReadsSlotsInOrderAndRefusesBadOnes)
         "{\"starscore\":[1,2],\"coinParameters\":[1,2,3]}",
         "{\"starscore\":[1,2,3],\"coinParameters\":[1,2,3],\"drop1\":{\"count\":1}}",
         "{\"starscore\":[1,2,3],\"coinParameters\":[1,2,3],\"drop1\":{\"id\":1001,\"count\":-1}}",
+        // A reward beyond the player's whole-number coins would wrap negative and wipe them.
+        "{\"starscore\":[1,2,3],\"coinParameters\":[1,2,3e9]}",
+        "{\"starscore\":[1,2,1e300],\"coinParameters\":[1,2,3]}",
+        "{\"starscore\":[1,2,3],\"coinParameters\":[1,\"2\",3]}",
     };
     for (const char* text : bad)
         EXPECT_THROW(LevelTarget::parse(text, "t.json"), LevelError) << text;

@@ -1,7 +1,10 @@
 #include "SimulationFixture.h"
 
+#include "script/level/sim/ScriptFile.h"
 #include "script/level/sim/SimulationError.h"
 #include "script/level/sim/SimulationScript.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +49,8 @@ const BadScript kBadScripts[] = {
                             "seed": 1, "swaps": []})", "cannot read the level file"},
     // A device would be read without end.
     {"LevelFileNotARegularFile", R"({"levelFile": "/dev/zero", "targetFile": "/dev/zero", "seed": 1, "swaps": []})",
+     "not a regular file"},
+    {"LevelFileIsAFolder", R"({"levelFile": "/", "targetFile": "/", "seed": 1, "swaps": []})",
      "not a regular file"},
 };
 
@@ -107,13 +112,21 @@ TEST(SimulationScript, TheHintPlayerTakesATurnLimit)
 
 using SimulationCommandLine = SimulationTest;
 
-TEST_F(SimulationCommandLine, AMissingScriptFileIsABadInput)
+// A pipe or a device as the script is refused at once: it neither blocks nor fills memory.
+TEST_F(SimulationCommandLine, AScriptThatIsNoReadableRegularFileIsABadInput)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(LevelSimulation::runScriptFile((folder / "none.json").string(), setup(), out, err), 2);
-    EXPECT_TRUE(out.str().empty());
-    EXPECT_NE(err.str().find("none.json"), std::string::npos);
+    const std::string pipe = (folder / "pipe.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string big = (folder / "big.json").string();
+    std::ofstream(big).put(' ');
+    std::filesystem::resize_file(big, ScriptFile::kMaxBytes + 1);
+    for (const std::string& path : {(folder / "none.json").string(), pipe, std::string("/dev/zero"), big}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(LevelSimulation::runScriptFile(path, setup(), out, err), 2) << path;
+        EXPECT_TRUE(out.str().empty());
+        EXPECT_NE(err.str().find(path), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(SimulationCommandLine, ALevelTheBoardRefusesIsABadInputBeforeAnythingIsPrinted)

@@ -6,6 +6,7 @@
 #include "engine/UserDefault.h"
 #include "engine/HostSettings.h"
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -137,6 +138,30 @@ TEST_F(DataHelperTest, CoinsNeverGoBelowZero) {
     for (const auto& step : steps) {
         DataHelper::changeCoin(step.change);
         EXPECT_EQ(DataHelper::getCoin(), step.balance) << step.change;
+    }
+}
+
+// Saves are edited by hand: a balance beyond the whole-number range reads as the top of it, and
+// changing a balance at the top stops there instead of wrapping.
+TEST_F(DataHelperTest, CoinsAtTheTopOfTheirRangeSaturate) {
+    const struct {
+        nlohmann::json stored;
+        int change;
+        int balance;
+    } cases[] = {
+        {INT_MAX, 1, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX},
+        {INT_MAX, -1, INT_MAX - 1},
+        {nlohmann::json(9223372036854775807LL), 5, INT_MAX},
+        {nlohmann::json(18446744073709551615ULL), 5, INT_MAX},
+        {nlohmann::json(1e300), -1, INT_MAX - 1},
+        {nlohmann::json(-1e300), 3, 0},
+        {nlohmann::json("lots"), 3, 3},
+    };
+    for (const auto& c : cases) {
+        UserDefault::setKeyValue("coin", c.stored);
+        DataHelper::changeCoin(c.change);
+        EXPECT_EQ(DataHelper::getCoin(), c.balance) << c.stored << " " << c.change;
     }
 }
 
