@@ -59,8 +59,18 @@ platform::NodePtr LevelViewer::create()
 {
     if (s_instance)
         return UILayer;
-    s_instance = std::make_shared<LevelViewer>();
-    s_instance->build();
+    // Kept only once built whole: a build that fails (a mistyped tuning value) leaves nothing that a
+    // later call would take for a working scene.
+    auto viewer = std::make_shared<LevelViewer>();
+    try {
+        viewer->build();
+    } catch (...) {
+        if (UILayer)
+            UILayer->removeFromParent(true);
+        UILayer.reset();
+        throw;
+    }
+    s_instance = std::move(viewer);
     return UILayer;
 }
 
