@@ -5,6 +5,7 @@
 #include "platform/services/FileUtils.h"
 #include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
+#include "script/online/UserReport.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
 #include "script/shell/ShellFiles.h"
@@ -44,6 +45,8 @@ bool startGame(const StartupOptions& startup)
     withSize.windowSize = platform::Director::instance().getWinSize();
     Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
     SocialSeams::install();
+    // The map's level and the level's targets are left to the map and the failed-level report.
+    UserReport::setSources({{}, &LevelViewer::instanceLevel, {}});
     if (const std::optional<int> level = startup.app.level) {
         withSize.enterFirstScene = [number = *level] {
             Helper::cacheMapResources();

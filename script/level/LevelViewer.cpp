@@ -79,6 +79,11 @@ std::shared_ptr<LevelViewer> LevelViewer::instance()
     return s_instance;
 }
 
+std::optional<int> LevelViewer::instanceLevel()
+{
+    return s_instance ? std::optional<int>(s_instance->session.level) : std::nullopt;
+}
+
 platform::ScenePtr LevelViewer::sceneForLevel(int level)
 {
     platform::ScenePtr scene = getScene();

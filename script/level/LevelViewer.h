@@ -53,6 +53,8 @@ public:
     // The layout root; built once.
     static platform::NodePtr create();
     static std::shared_ptr<LevelViewer> instance();
+    // The instance's level; none while no level scene exists (what error reports carry).
+    static std::optional<int> instanceLevel();
     // Enters the level scene for one level at once (the command line's level flag).
     static platform::ScenePtr sceneForLevel(int level);
     static void play();
