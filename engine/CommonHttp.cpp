@@ -18,13 +18,14 @@ int failureCode(const platform::HttpResponse& response) {
 
 void postData(const std::string& url, const std::optional<std::string>& data, const HttpHeaders& header,
               HttpSuccess successCallback, HttpFailure failCallback, HttpProgress progressCallback,
-              bool notReadResponse) {
+              bool notReadResponse, std::uint64_t maxResponseBytes) {
     platform::HttpRequest request;
     request.url = url;
     request.method = data ? platform::HttpRequest::Method::Post : platform::HttpRequest::Method::Get;
     request.body = data;
     request.connectTimeout = CONNECTTIMEOUT;
     request.totalTimeout = READTIMEOUT;
+    request.maxResponseBytes = maxResponseBytes;
     // The client itself refuses a header holding CR or LF: the request then fails with 0.
     request.headers = header;
     if (progressCallback) {
@@ -52,7 +53,8 @@ void setNetworkTimeout(double connectSeconds, double readSeconds) {
     READTIMEOUT = readSeconds;
 }
 
-void postData2(const std::string& url, const std::string& data, const std::function<void(const std::string&)>& callback) {
+void postData2(const std::string& url, const std::string& data, const std::function<void(const std::string&)>& callback,
+               std::uint64_t maxResponseBytes) {
     platform::HttpRequest request;
     request.method = platform::HttpRequest::Method::Post;
     request.url = url;
@@ -60,6 +62,7 @@ void postData2(const std::string& url, const std::string& data, const std::funct
     request.headers = {{"content-type", "text/plain"}, {"content-length", std::to_string(data.size())}};
     request.connectTimeout = CONNECTTIMEOUT;
     request.totalTimeout = READTIMEOUT;
+    request.maxResponseBytes = maxResponseBytes;
     const auto response = platform::HttpClient::instance().performBlocking(request);
     if (callback) {
         callback(response.ok ? response.body : std::string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,15 +21,21 @@ using HttpSuccess = std::function<void(long status, const std::string& headers, 
 using HttpFailure = std::function<void(int code)>;
 using HttpProgress = std::function<void(double total, double received, const std::string& url)>;
 
+// Largest answer a request takes unless its caller gives a cap of its own fitting its use.
+inline constexpr std::uint64_t DEFAULT_MAX_RESPONSE_BYTES = 1024 * 1024;
+
 // POST of exactly the body when one is given, else GET. Header lines are sent as "name:value" in
-// order; a header holding CR or LF is refused and the request fails with 0.
+// order; a header holding CR or LF is refused and the request fails with 0. An answer longer than
+// maxResponseBytes is cut off and the request fails with 0.
 void postData(const std::string& url, const std::optional<std::string>& data, const HttpHeaders& header,
               HttpSuccess successCallback = {}, HttpFailure failCallback = {}, HttpProgress progressCallback = {},
-              bool notReadResponse = false);
+              bool notReadResponse = false, std::uint64_t maxResponseBytes = DEFAULT_MAX_RESPONSE_BYTES);
 
 void setNetworkTimeout(double connectSeconds, double readSeconds);
 
-// Blocking POST of the text as text/plain; the callback gets the body ("" when the exchange failed).
-void postData2(const std::string& url, const std::string& data, const std::function<void(const std::string&)>& callback);
+// Blocking POST of the text as text/plain; the callback gets the body ("" when the exchange failed or
+// the answer was longer than maxResponseBytes).
+void postData2(const std::string& url, const std::string& data, const std::function<void(const std::string&)>& callback,
+               std::uint64_t maxResponseBytes = DEFAULT_MAX_RESPONSE_BYTES);
 
 } // namespace Common

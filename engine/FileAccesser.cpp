@@ -7,31 +7,13 @@
 #include "platform/services/FileUtils.h"
 #include "platform/services/Json.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-// Writes and syncs the bytes, so the rename that follows never exposes a half-written file.
-bool writeSynced(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (count <= 0) {
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
+// Enough for every damaged file a player could ever have: beyond, nothing more is kept aside.
+constexpr int kMaxKeptCopies = 1000;
 
 } // namespace
 
@@ -51,14 +33,21 @@ std::optional<std::string> FileAccesser::readText() const {
     return platform::FileUtils::instance().getDataFromFile(path);
 }
 
+// The first copy is "<path>.damaged", later ones "<path>.damaged.2", ".3"...: a copy kept aside is
+// never replaced, so a second unreadable save cannot wipe the first one.
 void FileAccesser::setAside(const std::string& reason) {
-    const std::string aside = path + ".damaged";
-    std::string error;
-    if (!Common::renameFile(path, aside, &error)) {
-        throw ScriptError("store " + path + " does not decode and cannot be kept aside: " + error);
+    for (int number = 1; number <= kMaxKeptCopies; ++number) {
+        const std::string aside = path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+        if (platform::FileUtils::renameWithoutReplacing(path, aside)) {
+            XLog::error("store", path, "does not decode (" + reason + "); kept as", aside, "and started empty");
+            damagedFile_ = aside;
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
     }
-    XLog::error("store", path, "does not decode (" + reason + "); kept as", aside, "and started empty");
-    damagedFile_ = aside;
+    throw ScriptError("store " + path + " does not decode and cannot be kept aside: " + std::strerror(errno));
 }
 
 void FileAccesser::lazyLoadFile() {
@@ -104,13 +93,9 @@ void FileAccesser::flush() {
         throw ScriptError("store " + path + " holds text that cannot be written as JSON");
     }
     const std::string bytes = enciphered() ? Common::Encrypt(*text) : *text;
-    if (!writeSynced(tmppath, bytes)) {
-        std::remove(tmppath.c_str());
-        throw ScriptError("store " + path + ": cannot write " + tmppath);
-    }
-    std::string error;
-    if (!Common::renameFile(tmppath, path, &error)) {
-        std::remove(tmppath.c_str());
-        throw ScriptError("store " + path + ": " + error);
+    // A temporary file of its own beside the store (made exclusively, so two games on one folder
+    // never share it), synced, renamed over the store, and the folder synced after the rename.
+    if (!platform::FileUtils::writeFileAtomically(path, bytes)) {
+        throw ScriptError("store " + path + ": cannot write " + tmppath + "-*: " + std::strerror(errno));
     }
 }

@@ -7,10 +7,12 @@
 #include <string>
 
 // A key-value store kept as one JSON object in a file, loaded on first access and written back whole
-// by flush (through "<path>.tmp", synced, then renamed over the file in one step).
+// by flush (through a temporary file of its own, "<tmppath>-XXXXXX", synced, then renamed over the
+// file in one step, and the folder synced).
 //
-// A file whose text does not decode is never overwritten: it is moved aside to "<path>.damaged",
-// the store starts empty, the fault is logged and damagedFile() names the kept copy.
+// A file whose text does not decode is never overwritten: it is moved aside to "<path>.damaged"
+// (".damaged.2", ".damaged.3"... when earlier copies are there; none is ever replaced), the store
+// starts empty, the fault is logged and damagedFile() names the kept copy.
 class FileAccesser {
 public:
     enum class Cipher { Always, WhenHostAsks };

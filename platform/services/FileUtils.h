@@ -60,6 +60,10 @@ public:
     static bool writeFileAtomically(const std::string& path, std::string_view bytes);
     // POSIX rename: an existing target is replaced in one step, never deleted first.
     static bool renameFile(const std::string& from, const std::string& to);
+    // Rename that never replaces: false (errno EEXIST) when the target exists.
+    static bool renameWithoutReplacing(const std::string& from, const std::string& to);
+    // Whether a file can be made in the folder (tried with a temporary file, removed at once).
+    static bool isWritableFolder(const std::string& folder);
 
     // Names (no folders) of every regular file under the root, depth first, sub-folders included.
     // An absent root gives an empty list; an unreadable folder adds nothing.

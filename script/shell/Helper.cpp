@@ -100,7 +100,7 @@ std::optional<SceneKind> runningSceneKind() { return helperState().runningKind; 
 // The title is the first screen the player sees, so a save set aside is told there.
 void enterStartScene() {
     enterAndRestartClock(SceneKind::Start);
-    if (const auto& layer = helperState().runningInstance) SaveNotice::showIfDamaged(*layer);
+    if (const auto& layer = helperState().runningInstance) SaveNotice::showIfNeeded(*layer);
 }
 
 void enterCartoonScene() { enterAndRestartClock(SceneKind::Cartoon); }

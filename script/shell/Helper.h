@@ -45,7 +45,8 @@ void setLoadingScene(std::function<platform::ScenePtr()> getScene);
 platform::NodePtr runningInstance();
 std::optional<SceneKind> runningSceneKind();
 
-// Also tells the player, once, when the save file could not be read and was kept aside.
+// Also tells the player, once, when the save file could not be read and was kept aside, and when
+// the data folder takes no files (SaveNotice).
 void enterStartScene();
 void enterCartoonScene();
 void enterMapScene();

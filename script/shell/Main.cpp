@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "platform/services/FileUtils.h"
 #include "platform/services/HttpClient.h"
 #include "script/meta/StartScene.h"
 #include "script/online/AdUtil.h"
@@ -20,6 +21,7 @@
 #include "script/shell/DataHelper.h"
 #include "script/shell/Helper.h"
 #include "script/shell/LoadingScene.h"
+#include "script/shell/SaveNotice.h"
 
 #include <algorithm>
 #include <ctime>
@@ -94,6 +96,9 @@ void mainSequence(const StartupOptions& options) {
     EventCenter::instance().init();
     SoundManager::instance().init();
 
+    step("data folder");
+    // Found now rather than at the first save, after a win that would then be lost.
+    SaveNotice::checkDataFolder(platform::FileUtils::instance().getWritablePath());
     mountSearchPaths();
     seedRandom(options.app.seed);
     Helper::addSearchPath("", false);

@@ -17,9 +17,11 @@ struct Outcome {
     std::optional<int> failure;
 };
 
-// "/status/N" answers N with an empty body, "/slow" two seconds late, anything else 200 "ok".
+// "/status/N" answers N with an empty body, "/bytes/N" N bytes "x", "/slow" two seconds late,
+// anything else 200 "ok".
 testserver::Reply byPath(const testserver::Request& request) {
     if (request.path.starts_with("/status/")) return testserver::Reply::text("", std::stoi(request.path.substr(8)));
+    if (request.path.starts_with("/bytes/")) return testserver::Reply::text(std::string(std::stoul(request.path.substr(7)), 'x'));
     testserver::Reply reply = testserver::Reply::text("ok");
     if (request.path == "/slow") reply.delaySeconds = 2;
     return reply;
@@ -37,7 +39,8 @@ protected:
     }
 
     Outcome send(const std::string& url, const std::optional<std::string>& data, const Common::HttpHeaders& headers = {},
-                 bool notReadResponse = false) {
+                 bool notReadResponse = false,
+                 std::uint64_t maxResponseBytes = Common::DEFAULT_MAX_RESPONSE_BYTES) {
         Outcome outcome;
         Common::postData(
             url, data, headers,
@@ -50,7 +53,7 @@ protected:
                 outcome.done = true;
                 outcome.failure = code;
             },
-            {}, notReadResponse);
+            {}, notReadResponse, maxResponseBytes);
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!outcome.done && std::chrono::steady_clock::now() < limit) {
             platform::HttpClient::instance().pump();
@@ -92,6 +95,19 @@ TEST_F(Http, NotReadResponseLeavesTheBodyOut) {
     const auto outcome = send(server.url("/a"), std::nullopt, {}, true);
     EXPECT_EQ(outcome.status, 200);
     EXPECT_EQ(outcome.body, std::nullopt);
+}
+
+// No answer can take the game over: each request has a cap, by default a mebibyte.
+TEST_F(Http, AnswersLongerThanTheRequestsCapFail) {
+    const std::string big = server.url("/bytes/" + std::to_string(Common::DEFAULT_MAX_RESPONSE_BYTES + 1));
+    EXPECT_EQ(send(big, std::nullopt).failure, 0);
+    EXPECT_EQ(send(server.url("/bytes/1000"), std::nullopt, {}, false, 999).failure, 0);
+    const Outcome fits = send(big, std::nullopt, {}, false, 2 * Common::DEFAULT_MAX_RESPONSE_BYTES);
+    ASSERT_TRUE(fits.body);
+    EXPECT_EQ(fits.body->size(), Common::DEFAULT_MAX_RESPONSE_BYTES + 1);
+    std::optional<std::string> blocking;
+    Common::postData2(big, "x", [&](const std::string& body) { blocking = body; });
+    EXPECT_EQ(blocking, "");
 }
 
 TEST_F(Http, HeaderLinesHaveNoSpaceAfterTheColon) {

@@ -9,9 +9,34 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 namespace {
+
+// A limit on the size of files written while it lives; writes beyond it fail (SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previousAction_);
+        getrlimit(RLIMIT_FSIZE, &previousLimit_);
+        rlimit small = previousLimit_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previousLimit_);
+        sigaction(SIGXFSZ, &previousAction_, nullptr);
+    }
+
+private:
+    struct sigaction previousAction_ {};
+    rlimit previousLimit_{};
+};
 
 // A save store in a temporary writable directory, with the host's cipher setting chosen per test.
 class SaveStore : public ::testing::Test {
@@ -110,25 +135,49 @@ TEST_F(SaveStore, UndecodableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// Toggling the enciphered-save setting twice makes two unreadable saves in a row: the second is kept
+// beside the first, which stays as it was.
+TEST_F(SaveStore, AKeptCopyIsNeverReplaced) {
+    for (const char* bytes : {"first damaged", "second damaged", "third damaged"}) {
+        dir.write("GameConfig.json", bytes);
+        UserDefault::load(dir.path);
+        UserDefault::getKeyValue("coins");
+    }
+    EXPECT_EQ(dir.read("GameConfig.json.damaged"), "first damaged");
+    EXPECT_EQ(dir.read("GameConfig.json.damaged.2"), "second damaged");
+    EXPECT_EQ(dir.read("GameConfig.json.damaged.3"), "third damaged");
+    EXPECT_EQ(UserDefault::store().damagedFile(), dir.path + "GameConfig.json.damaged.3");
+}
+
 TEST_F(SaveStore, FailedWriteKeepsTheOldFile) {
     encrypt(false);
     UserDefault::setKeyValue("coins", 1);
     UserDefault::flush();
-    UserDefault::setKeyValue("coins", 2);
-    // A folder in the temporary file's place makes its write fail.
-    std::filesystem::create_directory(dir.path + "GameConfig.json.tmp");
-    EXPECT_THROW(UserDefault::flush(), ScriptError);
+    UserDefault::setKeyValue("coins", std::string(4096, 'x'));
+    {
+        // A file-size limit makes the write fail part-way, as a full disk would.
+        const FileSizeLimit limit(64);
+        EXPECT_THROW(UserDefault::flush(), ScriptError);
+    }
     EXPECT_EQ(dir.read("GameConfig.json"), R"({"coins":1})");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"GameConfig.json"});
 }
 
-TEST_F(SaveStore, LeftoverTemporaryFileFromACrashChangesNothing) {
+// Each flush writes a temporary file of its own, made exclusively: a name that another game on the
+// same folder holds (here a folder in the plain ".tmp" name), or a leftover of a crash, changes
+// nothing.
+TEST_F(SaveStore, OtherTemporaryFilesNeitherStopNorChangeAFlush) {
     encrypt(false);
     dir.write("GameConfig.json", R"({"coins": 10})");
-    dir.write("GameConfig.json.tmp", R"({"coins": 11)");
+    dir.write("GameConfig.json.tmp-abcdef", R"({"coins": 11)");
+    std::filesystem::create_directory(dir.path + "GameConfig.json.tmp");
     EXPECT_EQ(UserDefault::getKeyValue("coins"), 10);
+    UserDefault::setKeyValue("coins", 12);
     UserDefault::flush();
-    EXPECT_FALSE(dir.exists("GameConfig.json.tmp"));
-    EXPECT_EQ(dir.read("GameConfig.json"), R"({"coins":10})");
+    EXPECT_EQ(dir.read("GameConfig.json"), R"({"coins":12})");
+    EXPECT_EQ(dir.read("GameConfig.json.tmp-abcdef"), R"({"coins": 11)");
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"GameConfig.json", "GameConfig.json.tmp", "GameConfig.json.tmp-abcdef"}));
 }
 
 TEST_F(SaveStore, AccesserStoresAreIndependentAndTheLastFlushWins) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary directory, removed with the object.
 class TempDir {
@@ -25,6 +27,13 @@ public:
         return text.str();
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path + name); }
+    // Names in the folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     std::string path;
 };

@@ -1,5 +1,7 @@
 #include "LevelSceneFixture.h"
 
+#include "script/shell/GameConfig.h"
+
 namespace {
 
 // Sets a bomb with the given count on a cell, in the record and its view.
@@ -149,8 +151,7 @@ TEST_F(ResolverScene, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
 {
     levels[1].target = R"({"starscore":[100,100000,200000],"coinParameters":[1,2,3]})";
     levels[1].moves = 3;  // three bonus stars keep the bonus phase short
-    LevelViewer::sceneForLevel(1);
-    platform::Director::instance().runWithScene(LevelViewer::getScene());
+    platform::Director::instance().runWithScene(LevelViewer::sceneForLevel(1));
     LevelViewer& scene = *LevelViewer::instance();
     const bool won = platform::Director::instance().runUntil(
         [&scene] { return !scene.features.dialogs.completeStars.empty(); }, 30);
@@ -216,4 +217,20 @@ TEST_F(ResolverScene, APassDuringAFallLeavesTheBoardClosed)
     scene.resolver->doMatchComplete();
     EXPECT_FALSE(scene.session.canTouch);
     EXPECT_TRUE(runUntilPlayable());
+}
+
+// On a board of few colours the bonus phase's cascades keep making specials for the next pass: with
+// hundreds of moves it ran for five simulated minutes. It now ends within its bounded passes, every
+// move left still worth a bonus star's points.
+TEST_F(ResolverScene, TheBonusPhaseEndsInBoundedTimeWhateverTheMoves)
+{
+    levels[1].target = R"({"starscore":[100,100000,200000],"coinParameters":[1,2,3]})";
+    levels[1].moves = 200;
+    platform::Director::instance().runWithScene(LevelViewer::sceneForLevel(1));
+    LevelViewer& scene = *LevelViewer::instance();
+    const bool won = platform::Director::instance().runUntil(
+        [&scene] { return !scene.features.dialogs.completeStars.empty(); }, 150);
+    ASSERT_TRUE(won) << static_cast<int>(scene.session.state) << " moves " << scene.session.moveTimes;
+    EXPECT_EQ(scene.session.moveTimes, 0);
+    EXPECT_GE(scene.features.hud.scoreBar().getScore(), 200 * GameConfig::instance().getInt("ScoreBounceStar"));
 }

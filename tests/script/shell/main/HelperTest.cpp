@@ -229,9 +229,26 @@ TEST_F(HelperTest, TitleTellsOnceThatADamagedSaveWasKeptAside) {
     EXPECT_EQ(readWholeFile(writable / "GameConfig.json.damaged"), "not a save");
 }
 
+// Found at start-up and told on the title, once, rather than at the first save after a win.
+TEST_F(HelperTest, TitleTellsOnceThatTheDataFolderCannotBeWritten) {
+    writeWholeFile(writable / "file", "x");
+    EXPECT_FALSE(SaveNotice::checkDataFolder((writable / "file").string() + "/data/"));
+    Helper::enterStartScene();
+    const auto& layer = scenes[Helper::SceneKind::Start].layer;
+    EXPECT_NE(layer->getChildByName(SaveNotice::UNWRITABLE_NODE_NAME), nullptr);
+    Helper::enterMapScene();
+    Helper::enterStartScene();
+    int notices = 0;
+    for (const auto& child : layer->getChildren()) notices += child->getName() == SaveNotice::UNWRITABLE_NODE_NAME;
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(SaveNotice::checkDataFolder(writable.string()));
+}
+
 TEST_F(HelperTest, HealthySaveShowsNoNotice) {
+    EXPECT_TRUE(SaveNotice::checkDataFolder(writable.string()));
     Helper::enterStartScene();
     EXPECT_EQ(scenes[Helper::SceneKind::Start].layer->getChildByName(SaveNotice::NODE_NAME), nullptr);
+    EXPECT_EQ(scenes[Helper::SceneKind::Start].layer->getChildByName(SaveNotice::UNWRITABLE_NODE_NAME), nullptr);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
 TEST_F(Startup, RunsItsStepsInOrder) {
     ASSERT_TRUE(started);
     const char* steps[] = {"Main:\tengine layer",      "Main:\tmodules",        "Main:\tengine settings", "Main:\tevent centre and sound cache",
-                           "Main:\tsearch paths",      "Main:\trandom seed\t42", "Main:\tscreen size",
+                           "Main:\tdata folder",      "Main:\tsearch paths",      "Main:\trandom seed\t42", "Main:\tscreen size",
                            "UiLayoutParser.XScale:",   "Main:\tlifecycle",      "Main:\tadvert policy",
                            "Main:\tloading scene",     "Main:\tscene modules",  "Main:\tshared sheets",
                            "Main:\ttitle scene"};
