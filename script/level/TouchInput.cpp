@@ -44,7 +44,7 @@ GridPoint toGrid(platform::Vec2 point)
 TouchInput::TouchInput(platform::Node& boardLayer, platform::NodePtr uiLayer, Board& board, LevelSession& session,
                        PieceViews& pieces, GridController& controller, LevelFeatures& features, LevelPlay& play,
                        const LevelTuning& tuning)
-    : boardLayer_(boardLayer), uiLayer_(std::move(uiLayer)), board_(board), session_(session), pieces_(pieces),
+    : boardLayer_(boardLayer), uiLayer_(uiLayer), board_(board), session_(session), pieces_(pieces),
       controller_(controller), features_(features), play_(play), tuning_(tuning)
 {
 }
@@ -129,7 +129,7 @@ void TouchInput::ended(float x, float y)
     const bool offBoard = index == -1 && !features_.services.isHasChessUseBooster(session_.level);
     if (!offBoard && !(cell && cell->canUseBooster && features_.boosters.isHasBooster()))
         return;
-    EventCenter::instance().postEvent("ChessUseBooster", 0.001, {session_.level, index, uiLayer_});
+    EventCenter::instance().postEvent("ChessUseBooster", 0.001, {session_.level, index, uiLayer_.lock()});
     session_.notReduceBoom = index != -1;
     features_.boosters.removeLightAnimation(index);
 }
@@ -205,7 +205,7 @@ void TouchInput::swapBegan(int first, int second)
     executeSwap(first, second, tuning_.swapMoveTime);
     BoardEvents::post(EventCenter::instance(), tuning_.swapMoveTime + tuning_.swapHoldTime + 0.0001,
                       BoardEvents::SwapComplete{first, second, &board_});
-    EventCenter::instance().postEvent("ExecuteSwap", 0, {session_.level, first, second, uiLayer_});
+    EventCenter::instance().postEvent("ExecuteSwap", 0, {session_.level, first, second, uiLayer_.lock()});
     session_.chessMoved = true;
     session_.canTouch = false;
 }

@@ -48,7 +48,8 @@ private:
     void executeSwap(int index1, int index2, double time);
 
     platform::Node& boardLayer_;
-    platform::NodePtr uiLayer_;
+    // Weak: the layer holds the scene that holds this.
+    std::weak_ptr<platform::Node> uiLayer_;
     Board& board_;
     LevelSession& session_;
     PieceViews& pieces_;
