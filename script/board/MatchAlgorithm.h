@@ -34,6 +34,9 @@ std::optional<MatchResult> findAll(const Board& board);
 // The best group through one cell: five, L, four, three.
 std::optional<MatchResult> findByIndex(int index, const Board& board);
 
+// A cell the player can drag from or onto (what touch accepts).
+bool isSwappable(const Grid* cell);
+
 // Move hints: a special with a partner (two cells), else three cells one swap
 // would line up, else empty.
 Cells autoHint(const Board& board);

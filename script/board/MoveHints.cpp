@@ -7,14 +7,13 @@
 
 namespace MatchAlgorithm {
 
-namespace {
-
-// A cell the player can drag from or onto (what touch accepts).
 bool isSwappable(const Grid* cell)
 {
     return cell && !cell->isEmpty && cell->bubble > 0 && !cell->nodata && !cell->hasLock && !cell->isGrass
         && !cell->isChocolate && !cell->isChocolateMaker && cell->bubble != CHESSID_MOUSE;
 }
+
+namespace {
 
 bool holdsSpecialOrBomb(const Grid& cell)
 {

@@ -3,7 +3,6 @@
 #include "script/board/Board.h"
 #include "script/board/GridUtil.h"
 #include "script/board/MatchAlgorithm.h"
-#include "script/board/RuleConstants.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,13 +14,6 @@ bool neighbours(int a, int b, const Board& board)
     const int rows = std::abs(board.rowOf(a) - board.rowOf(b));
     const int cols = std::abs(board.colOf(a) - board.colOf(b));
     return rows + cols == 1;
-}
-
-// A cell a finger can drag from or onto.
-bool takesFinger(const Grid* cell)
-{
-    return cell && !cell->isEmpty && cell->bubble > 0 && !cell->nodata && !cell->hasLock
-        && !cell->isGrass && !cell->isChocolate && !cell->isChocolateMaker && cell->bubble != CHESSID_MOUSE;
 }
 
 // Whether the hinted cells, with `from` standing for `at` after the swap, all hold one colour
@@ -53,7 +45,7 @@ std::optional<std::pair<int, int>> HintMove::find(const Board& board)
         return std::pair{hinted[0], hinted[1]};
     for (int from : hinted) {
         for (int to : {from - board.columns(), from + board.columns(), from - 1, from + 1}) {
-            if (!takesFinger(board.at(from)) || !takesFinger(board.at(to)) || !neighbours(from, to, board) || GridUtil::isHasBarrier(from, to, board)
+            if (!MatchAlgorithm::isSwappable(board.at(from)) || !MatchAlgorithm::isSwappable(board.at(to)) || !neighbours(from, to, board) || GridUtil::isHasBarrier(from, to, board)
                 || std::find(hinted.begin(), hinted.end(), to) != hinted.end())
                 continue;
             if (swapLinesUp(from, to, hinted, board))

@@ -110,20 +110,6 @@ double leastWinShare(int band)
 
 class LevelBand : public SimulationTest, public ::testing::WithParamInterface<int> {
 protected:
-    // Played on the packaged game's data, as `vemko --simulate` and the balance report play it.
-    Result simulateShipped(const nlohmann::json& script) const
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        Result result;
-        result.status = LevelSimulation::runScriptText(script.dump(), SimulationStage::Setup{VEMKO_ASSET_DIR, {}}, out, err);
-        result.errors = err.str();
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            result.lines.push_back(nlohmann::json::parse(line));
-        return result;
-    }
-
     void play(int level, BandFigures& figures) const
     {
         const int budget = nlohmann::json::parse(readSource("assets/leveldata/" + LevelFile::fileName(level)))
@@ -133,8 +119,10 @@ protected:
                                               LevelTarget::fileName(level))
                                .starScore();
         for (int seed = 1; seed <= kBalanceSeeds; ++seed) {
-            const Result result = simulateShipped(
-                nlohmann::json{{"level", level}, {"seed", seed}, {"swaps", "hint"}, {"maxTurns", 500}});
+            // The packaged game's data, as `vemko --simulate` and the balance report play it.
+            const Result result = simulate(
+                nlohmann::json{{"level", level}, {"seed", seed}, {"swaps", "hint"}, {"maxTurns", 500}}.dump(),
+                SimulationStage::Setup{VEMKO_ASSET_DIR, {}});
             ASSERT_EQ(result.status, 0) << "level " << level << " seed " << seed << ": " << result.errors;
             ++figures.games;
             const nlohmann::json& end = result.lines.back();

@@ -43,12 +43,12 @@ protected:
         return {std::string(VEMKO_SOURCE_DIR) + "/assets", {std::string(VEMKO_SOURCE_DIR) + "/assets/scene"}};
     }
 
-    Result simulate(const std::string& script) const
+    Result simulate(const std::string& script, const SimulationStage::Setup& data = setup()) const
     {
         std::ostringstream out;
         std::ostringstream err;
         Result result;
-        result.status = LevelSimulation::runScriptText(script, setup(), out, err);
+        result.status = LevelSimulation::runScriptText(script, data, out, err);
         result.output = out.str();
         result.errors = err.str();
         std::istringstream lines(result.output);
