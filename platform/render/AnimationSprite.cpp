@@ -3,6 +3,7 @@
 #include "platform/core/CallbackGuard.h"
 #include "platform/render/AnimationCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -13,6 +14,7 @@ bool AnimationSprite::setAnimation(const std::string& name, bool loop, bool auto
   AnimationPtr animation = AnimationCache::instance().getAnimation(name);
   if (!animation || animation->getFrames().empty()) return false;
   animation_ = std::move(animation);
+  cycle_.reset();
   loop_ = loop;
   playing_ = false;
   unscheduleUpdate();
@@ -24,6 +26,10 @@ bool AnimationSprite::setAnimation(const std::string& name, bool loop, bool auto
 const std::string& AnimationSprite::getAnimationName() const {
   static const std::string none;
   return animation_ ? animation_->getName() : none;
+}
+
+void AnimationSprite::setCycle(int passes, double restSeconds) {
+  cycle_ = Cycle{std::max(passes, 1), std::max(restSeconds, 0.0)};
 }
 
 void AnimationSprite::run() {
@@ -67,6 +73,10 @@ void AnimationSprite::showFrame(int index) {
 void AnimationSprite::update(double dt) {
   if (!playing_ || !animation_) return;
   elapsed_ += dt;
+  if (cycle_ && loop_) {
+    updateCycle(*cycle_);
+    return;
+  }
   const double duration = animation_->getDuration();
   const double pause = animation_->getDelayTime().value_or(0);
   const int runs = loop_ ? animation_->getLoops() : 1;
@@ -85,6 +95,21 @@ void AnimationSprite::update(double dt) {
   }
   const int count = static_cast<int>(animation_->getFrames().size());
   showFrame(std::min(count - 1, static_cast<int>(std::floor(elapsed_ / animation_->getDelayPerUnit()))));
+}
+
+void AnimationSprite::updateCycle(const Cycle& cycle) {
+  const double duration = animation_->getDuration();
+  const double playing = duration * cycle.passes;
+  const double period = playing + cycle.rest;
+  if (period <= 0) return;
+  const double inCycle = std::fmod(elapsed_, period);
+  if (inCycle >= playing) {
+    showFrame(0);
+    return;
+  }
+  const int count = static_cast<int>(animation_->getFrames().size());
+  const double inRun = std::fmod(inCycle, duration);
+  showFrame(std::min(count - 1, static_cast<int>(std::floor(inRun / animation_->getDelayPerUnit()))));
 }
 
 void AnimationSprite::finish() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -25,6 +26,9 @@ class AnimationSprite : public Sprite {
   const AnimationPtr& getAnimation() const { return animation_; }
   const std::string& getAnimationName() const;
   bool isLoop() const { return loop_; }
+  // From the next run on: `passes` runs back to back, then `restSeconds` on the first frame, and
+  // again, for ever. Only for a looping play; setAnimation drops it.
+  void setCycle(int passes, double restSeconds);
   void run();
   // Stops and shows the first frame again.
   void stop();
@@ -42,7 +46,14 @@ class AnimationSprite : public Sprite {
   void showFrame(int index);
   void finish();
 
+  struct Cycle {
+    int passes;
+    double rest;
+  };
+  void updateCycle(const Cycle& cycle);
+
   AnimationPtr animation_;
+  std::optional<Cycle> cycle_;
   bool loop_ = false;
   bool playing_ = false;
   double elapsed_ = 0;

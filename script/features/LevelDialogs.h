@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/Scheduler.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +28,29 @@ public:
     void failBoom() { failReason = "Boom"; }
     void failShuffle() { failReason = "Shuffle"; }
     bool isFailOfGinger() const { return failReason == "GingerClimbTop"; }
-    void showGameOver() { ++gameOverShows; }
+    void showGameOver();
     std::string failReason;
     int gameOverShows = 0;
 
     // ---- Complete dialog ----
-    void showComplete(int stars) { completeStars.push_back(stars); }
+    // Shown before the level scene stores the win, so the highest opened level is still `level`.
+    void showComplete(int level, int stars);
     std::vector<int> completeStars;
 
+    // Once the map is built (MapHost), the complete dialog tells it of the win, and both dialogs
+    // go back to the map after DIALOG_TIME, as their next and map buttons would.
+    static constexpr double DIALOG_TIME = 2.0;
+
     int dialogResets = 0;
+
+    LevelDialogs() = default;
+    LevelDialogs(const LevelDialogs&) = delete;
+    LevelDialogs& operator=(const LevelDialogs&) = delete;
+    ~LevelDialogs();
+
+private:
+    void leaveLater(std::function<void()> leave);
+    void cancelLeaving();
+
+    std::optional<platform::TimerId> leaving_;
 };

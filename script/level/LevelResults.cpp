@@ -24,7 +24,7 @@ void LevelResults::showCompleteEndCartoon()
 void LevelResults::showCompleteDialog()
 {
     const int stars = features_.hud.scoreBar().getStar();
-    features_.dialogs.showComplete(stars);
+    features_.dialogs.showComplete(session_.level, stars);
     DataHelper::changeCoin(getThisLevelCoin(stars));
     saveLevelScore(session_.level, stars, features_.hud.scoreBar().getScore());
     openNextLevel();

@@ -1,9 +1,12 @@
 #include "script/meta/StartScene.h"
 
 #include "engine/XLog.h"
+#include "engine/ui/StrokeTTFFont.h"
 #include "platform/core/Director.h"
 #include "platform/core/LayerColor.h"
 #include "script/shell/Helper.h"
+#include "script/shell/LoadingScene.h"
+#include "script/shell/ModalLayer.h"
 
 namespace {
 
@@ -29,6 +32,16 @@ platform::ScenePtr StartScene::getScene() {
     root->setTag(Helper::TAG_ROOTLAYER);
     auto layer = platform::LayerColor::create({26, 42, 86, 255}, size.width, size.height);
     root->addChild(layer);
+    auto hint = StrokeTTFFont::create(false);
+    hint->setFontName("arial.ttf");
+    hint->setFontSize(static_cast<float>(size.width / 14));
+    hint->setString("Tap to play");
+    hint->setAnchorPoint({0.5f, 0.5f});
+    hint->setPosition(size.width / 2, size.height * 0.4f);
+    layer->addChild(hint);
+    // The dialogs' shared mask; the title's own layout will bring it.
+    ModalLayer::prepareShared(platform::Layer::create());
+    root->setTouchEnable(true);
     state().scene = platform::Scene::create();
     state().scene->addChild(root);
     state().layer = layer;
@@ -40,3 +53,15 @@ platform::NodePtr StartScene::getLayer() {
     getScene();
     return state().layer;
 }
+
+void StartScene::enterMap() {
+    LoadingScene::setLoadingCallback([] {
+        if (!Helper::getMapAnimationConfig()) Helper::cacheMapResources();
+        Helper::enterMapScene();
+    });
+    Helper::enterLoadingScene();
+}
+
+bool StartScene::onTouchBegan(float /*x*/, float /*y*/) { return isRunning(); }
+
+void StartScene::onTouchEnd(float /*x*/, float /*y*/) { enterMap(); }

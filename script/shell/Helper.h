@@ -110,7 +110,11 @@ inline constexpr double DEFAULT_EFFECT_INTERVAL_MS = 100;
 // Plays the effect unless effects are off or the same effect started within interval ms.
 void playEffect(std::string_view effect, bool loop = false,
                 double interval = DEFAULT_EFFECT_INTERVAL_MS);
+// The stored sound switch, unless effects are muted for the moment.
 bool isEffectEnable();
+// Silences effects for the moment (while a scene closes its dialogs) without changing the
+// player's stored sound switch.
+void setEffectsMuted(bool muted);
 bool isMusicEnable();
 void playBackgroundMusic(std::string_view music);
 void pauseBackgroundMusic();

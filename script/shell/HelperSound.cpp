@@ -40,7 +40,9 @@ void playEffect(std::string_view effect, bool /*loop*/, double interval) {
     }
 }
 
-bool isEffectEnable() { return DataHelper::getSoundEnable(); }
+bool isEffectEnable() { return !helperState().effectsMuted && DataHelper::getSoundEnable(); }
+
+void setEffectsMuted(bool muted) { helperState().effectsMuted = muted; }
 
 bool isMusicEnable() { return DataHelper::getMusicEnable(); }
 

@@ -19,6 +19,7 @@ struct HelperState {
     SoundOutput soundOutput;
     // Effect name -> director time in ms of its last start through playEffect.
     std::map<std::string, double, std::less<>> audioEffectIdPool;
+    bool effectsMuted = false;
     std::optional<nlohmann::json> animationConfig;
     std::optional<ChessBatches> chessBatches;
     BatchLoader batchLoader;

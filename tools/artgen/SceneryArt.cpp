@@ -32,39 +32,6 @@ void sky(cairo_t* cr, double w, double h, std::uint32_t top, std::uint32_t botto
 }
 }  // namespace
 
-void mapBackground(cairo_t* cr, double w, double h, int part) {
-    static const std::uint32_t grounds[3] = {0x8BC34A, 0x7CB342, 0x9CCC65};
-    sky(cr, w, h, 0xA5D6A7, 0x7CB342);
-    for (int i = 0; i < 4; ++i) {
-        hill(cr, w, h, h * (0.15 + 0.25 * i), h * 0.05, 0.2 * part + 0.3 * i,
-             Color::hex(grounds[(part + i) % 3]).darker(0.05 * i));
-    }
-    // river winding across
-    cairo_move_to(cr, -w * 0.1, h * (0.3 + 0.1 * part));
-    cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.6, h * 0.7, w * 1.1, h * (0.5 - 0.1 * part));
-    P::setColor(cr, Color::hex(0x4FC3F7, 0.9));
-    cairo_set_line_width(cr, w * 0.08);
-    cairo_stroke_preserve(cr);
-    P::setColor(cr, Color::hex(0xB3E5FC, 0.6));
-    cairo_set_line_width(cr, w * 0.02);
-    cairo_stroke(cr);
-    // the dotted path the level buttons sit on
-    cairo_move_to(cr, w * 0.5, h);
-    cairo_curve_to(cr, w * 0.1, h * 0.75, w * 0.9, h * 0.25, w * 0.5, 0);
-    const double dashes[] = {w * 0.02, w * 0.03};
-    cairo_set_dash(cr, dashes, 2, 0);
-    P::setColor(cr, Color::hex(0xFFF8E1));
-    cairo_set_line_width(cr, w * 0.025);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    for (int i = 0; i < 14; ++i) {
-        double x = w * std::fmod(0.13 * i * 7 + 0.05 * part, 1.0), y = h * std::fmod(0.071 * i * 5 + 0.1 * part, 1.0);
-        cairo_arc(cr, x, y, w * 0.008, 0, kTau);
-        P::setColor(cr, PieceArt::colour(i).lighter(0.3));
-        cairo_fill(cr);
-    }
-}
-
 void levelBackground(cairo_t* cr, double w, double h) {
     sky(cr, w, h, 0x7E57C2, 0x4DB6E8);
     for (int i = 0; i < 30; ++i) {

@@ -5,8 +5,6 @@
 // Big opaque backdrops and the world map's furniture.
 namespace artgen::SceneryArt {
 
-// A stretch of the world map; `part` varies hills, river and path between stacked pictures.
-void mapBackground(cairo_t* cr, double w, double h, int part);
 void levelBackground(cairo_t* cr, double w, double h);
 void titleBackground(cairo_t* cr, double w, double h);
 void loadingBackground(cairo_t* cr, double w, double h);

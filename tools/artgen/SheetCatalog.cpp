@@ -3,6 +3,7 @@
 #include "tools/artgen/BoardArt.h"
 #include "tools/artgen/CharacterArt.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/MapArt.h"
 #include "tools/artgen/ObstacleArt.h"
 #include "tools/artgen/Painter.h"
 #include "tools/artgen/PieceArt.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace artgen {
@@ -20,6 +22,8 @@ namespace {
 namespace U = UiArt;
 using Frames = std::vector<Frame>;
 constexpr int kCell = 120;
+// The map layout stacks one screen-high picture on the next.
+constexpr int kMapPictureHeight = 1920;
 
 void add(Frames& f, const std::string& name, int w, int h, const DrawFn& draw) { f.emplace_back(name, w, h, draw); }
 
@@ -327,6 +331,18 @@ Frames mapElement1() {
     }
     add(f, "map_star.png", 44, 44, [](cairo_t* cr, double w, double h) { U::star(cr, w, h, true); });
     add(f, "map_star_gray.png", 44, 44, [](cairo_t* cr, double w, double h) { U::star(cr, w, h, false); });
+    // The plate under a level button's stars, with three empty places.
+    add(f, "map_star_plate.png", 150, 56, [](cairo_t* cr, double w, double h) {
+        Painter::roundedRect(cr, 3, 3, w - 6, h - 6, h * 0.45);
+        Painter::setColor(cr, Color::hex(0x4E342E, 0.75));
+        cairo_fill(cr);
+        const double places[3][2] = {{0.22, 0.5}, {0.5, 0.36}, {0.78, 0.5}};
+        for (const auto& p : places) {
+            Painter::star(cr, w * p[0], h * p[1], 5, h * 0.36, h * 0.16, -90);
+            Painter::setColor(cr, Color::hex(0xFFFFFF, 0.25));
+            cairo_fill(cr);
+        }
+    });
     add(f, "map_top_bar.png", 1080, 150, [](cairo_t* cr, double w, double h) {
         U::panel(cr, w, h, Color::hex(0x8D6E63), Color::hex(0x4E342E));
     });
@@ -383,10 +399,14 @@ Frames loading() {
     return f;
 }
 
-Frames scene1() {
+Frames scene1(const SheetInputs& inputs) {
+    if (inputs.mapLayout.empty()) throw std::runtime_error("scene1 needs the map layout file");
+    const auto plan = std::make_shared<MapArt::MapPlan>(MapArt::readPlan(inputs.mapLayout));
+    const int pictures = static_cast<int>(std::ceil(plan->height / kMapPictureHeight));
     Frames f;
-    for (int i = 1; i <= 3; ++i) {
-        add(f, "bg_" + std::to_string(i) + ".png", 1080, 1600, [i](cairo_t* cr, double w, double h) { SceneryArt::mapBackground(cr, w, h, i - 1); });
+    for (int i = 1; i <= pictures; ++i) {
+        add(f, "bg_" + std::to_string(i) + ".png", 1080, kMapPictureHeight,
+            [i, plan](cairo_t* cr, double w, double h) { MapArt::background(cr, w, h, i - 1, *plan); });
     }
     add(f, "game_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) { SceneryArt::levelBackground(cr, w, h); });
     add(f, "title_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) { SceneryArt::titleBackground(cr, w, h); });
@@ -439,7 +459,7 @@ Frames exploreLine() {
 const std::map<std::string, Frames (*)()>& builders() {
     static const std::map<std::string, Frames (*)()> table = {
         {"ui_new1", uiNew1},         {"ui_new2", uiNew2},         {"ui1", ui1},          {"ui2", ui2},
-        {"mapElement1", mapElement1}, {"mapElement2", mapElement2}, {"loading", loading}, {"scene1", scene1},
+        {"mapElement1", mapElement1}, {"mapElement2", mapElement2}, {"loading", loading},
         {"tile", tile},              {"gridornament1", gridOrnament}, {"explore_line", exploreLine},
     };
     return table;
@@ -457,7 +477,8 @@ std::vector<SheetEntry> SheetCatalog::sheets() {
     };
 }
 
-std::vector<Frame> SheetCatalog::frames(const std::string& base) {
+std::vector<Frame> SheetCatalog::frames(const std::string& base, const SheetInputs& inputs) {
+    if (base == "scene1") return scene1(inputs);
     auto it = builders().find(base);
     if (it == builders().end()) throw std::runtime_error("unknown sheet " + base);
     return it->second();

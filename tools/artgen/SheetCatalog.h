@@ -13,11 +13,16 @@ struct SheetEntry {
     SheetFormat format;
 };
 
+// What some sheets are drawn from besides code.
+struct SheetInputs {
+    std::string mapLayout;  // the map's screen layout: the map pictures follow its level markers
+};
+
 // The frame sheets the game loads by name, and the frames each holds.
 class SheetCatalog {
 public:
     static std::vector<SheetEntry> sheets();
-    static std::vector<Frame> frames(const std::string& base);
+    static std::vector<Frame> frames(const std::string& base, const SheetInputs& inputs = {});
 };
 
 }  // namespace artgen

@@ -19,7 +19,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: vemko_artgen sheet BASE OUTDIR | animset FILE OUTDIR | fonts OUTDIR | sounds OUTDIR |\n"
+                 "usage: vemko_artgen sheet BASE OUTDIR [MAPLAYOUT] | animset FILE OUTDIR | fonts OUTDIR | sounds OUTDIR |\n"
                  "       music OUTDIR | particles OUTDIR | white OUTDIR | streak OUTDIR | players OUTFILE | contact ASSETDIR OUTPNG\n");
     return 2;
 }
@@ -31,7 +31,8 @@ int run(int argc, char** argv) {
     if (command == "sheet") {
         for (const artgen::SheetEntry& e : artgen::SheetCatalog::sheets()) {
             if (e.base == argv[2]) {
-                artgen::SheetWriter::write(argv[3], e.base, artgen::SheetCatalog::frames(e.base), e.format);
+                const artgen::SheetInputs inputs{argc > 4 ? argv[4] : ""};
+                artgen::SheetWriter::write(argv[3], e.base, artgen::SheetCatalog::frames(e.base, inputs), e.format);
                 return 0;
             }
         }

@@ -122,6 +122,33 @@ TEST_F(AnimationTest, EndlessLoopNeverCallsBack) {
   EXPECT_EQ(completions, 0);
 }
 
+// Two passes of 0.3 s, then 0.5 s of rest on the first frame, then again, for ever.
+TEST_F(AnimationTest, CyclePlaysItsPassesRestsAndStartsAgain) {
+  writeSet();
+  int completions = 0;
+  AnimationSpritePtr sprite = AnimationSprite::create();
+  ASSERT_TRUE(sprite->setAnimation("strip", true, false));
+  sprite->setCompleteCallback([&completions] { ++completions; });
+  sprite->setCycle(2, 0.5);
+  scene_->addChild(sprite);
+  sprite->run();
+  const std::vector<std::pair<double, int>> timeline{
+      {0.05, 0}, {0.1, 1}, {0.1, 2}, {0.1, 0}, {0.1, 1}, {0.1, 2},  // two passes end at 0.6
+      {0.1, 0}, {0.3, 0},                                            // resting until 1.1
+      {0.2, 0}, {0.1, 1}, {0.1, 2}};                                 // and again
+  for (auto [dt, frame] : timeline) {
+    Director::instance().step(dt);
+    EXPECT_EQ(sprite->getCurrentFrameIndex(), frame) << Director::instance().now();
+  }
+  Director::instance().runFor(10);
+  EXPECT_TRUE(sprite->isPlaying());
+  EXPECT_EQ(completions, 0);
+  // A new animation forgets the cycle: a looping play then uses the animation's own count.
+  ASSERT_TRUE(sprite->setAnimation("strip", false, true));
+  Director::instance().runFor(0.35);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(AnimationTest, NotRunningShowsTheFirstFrameAndStopGoesBack) {
   writeSet();
   AnimationSpritePtr sprite = AnimationSprite::create();

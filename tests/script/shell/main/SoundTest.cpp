@@ -75,6 +75,19 @@ TEST_F(SoundTest, EffectsOffPlayNothingAndStoreNoTime) {
     EXPECT_EQ(played.size(), 1u);
 }
 
+TEST_F(SoundTest, MutingSilencesEffectsAndLeavesTheStoredSwitch) {
+    for (const bool stored : {true, false}) {
+        DataHelper::setSoundEnable(stored);
+        Helper::setEffectsMuted(true);
+        EXPECT_FALSE(Helper::isEffectEnable());
+        Helper::playEffect(SOUND_PANEL_OUT);
+        EXPECT_TRUE(played.empty());
+        EXPECT_EQ(DataHelper::getSoundEnable(), stored);
+        Helper::setEffectsMuted(false);
+        EXPECT_EQ(Helper::isEffectEnable(), stored);
+    }
+}
+
 TEST_F(SoundTest, GroupPlaysInTurnAndStartsOver) {
     auto group = SoundGroup::create(SOUND_LAND);
     for (int i = 0; i < 7; ++i) {

@@ -1,0 +1,245 @@
+#include "script/meta/MapScene.h"
+
+#include "engine/EventCenter.h"
+#include "engine/ScriptError.h"
+#include "engine/XLog.h"
+#include "engine/ui/CommonPlacement.h"
+#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/StrokeTTFFont.h"
+#include "engine/ui/UiLayoutFile.h"
+#include "engine/ui/XParticleSystemQuad.h"
+#include "platform/core/Director.h"
+#include "script/level/LevelViewer.h"
+#include "script/meta/BuyCoinDialog.h"
+#include "script/meta/BuyLifeDialog.h"
+#include "script/meta/CloudDialog.h"
+#include "script/meta/LevelButton.h"
+#include "script/meta/Map.h"
+#include "script/meta/MapAnimation.h"
+#include "script/meta/MapCloud.h"
+#include "script/online/AdUtil.h"
+#include "script/shell/DataHelper.h"
+#include "script/shell/ModalLayer.h"
+#include "script/shell/SrcPicKeyToValue.h"
+
+namespace {
+
+struct Single {
+    std::shared_ptr<MapScene> instance;
+    platform::ScenePtr scene;
+};
+
+Single& single()
+{
+    static auto* state = new Single;
+    return *state;
+}
+
+}  // namespace
+
+// ---- The one instance ----
+
+std::shared_ptr<MapScene> MapScene::create()
+{
+    if (single().instance)
+        return single().instance;
+    auto scene = std::make_shared<MapScene>();
+    scene->build();
+    return single().instance;
+}
+
+std::shared_ptr<MapScene> MapScene::instance() { return single().instance; }
+
+platform::ScenePtr MapScene::getScene()
+{
+    if (!single().scene) {
+        std::shared_ptr<MapScene> root = create();
+        single().scene = platform::Scene::create();
+        single().scene->addChild(root, 0, Helper::TAG_ROOTLAYER);
+    }
+    return single().scene;
+}
+
+Helper::SceneModule MapScene::sceneModule()
+{
+    return Helper::SceneModule{
+        [] { return getScene(); },
+        [] { return create()->layer; },
+        {},
+        {},
+    };
+}
+
+void MapScene::resetInstance()
+{
+    if (MapHost::installed() == single().instance.get())
+        MapHost::install(nullptr);
+    Map::resetInstance();
+    if (single().instance)
+        single().instance->removeFromParent(true);
+    single() = Single{};
+    LevelButton::resetShared();
+    MapCloud::resetTemplate();
+    CloudDialog::resetInstance();
+}
+
+MapScene::~MapScene()
+{
+    if (MapHost::installed() == this)
+        MapHost::install(nullptr);
+}
+
+// ---- Building ----
+
+void MapScene::build()
+{
+    setNodeEventEnabled(true);
+    setKeypadEnable(true);
+    newLevel = -1;
+    setContentSize(platform::Director::instance().getWinSize());
+    buildLayout();
+    single().instance = std::static_pointer_cast<MapScene>(shared_from_this());
+    const nlohmann::json* config = Helper::getMapAnimationConfig();
+    if (!config)
+        throw ScriptError("MapScene: the map's resources were not cached before the map");
+    animationConfig = *config;
+    buildMap();
+    lifeBar = LifeBar::create();
+    ObjectCreator& objects = ObjectCreator::instance();
+    coinNumber = objects.getObjectByName("mapCoinNumber");
+    buyCoinButton = std::dynamic_pointer_cast<Button>(objects.getObjectByName("buyCoinButton"));
+    if (!coinNumber || !buyCoinButton)
+        throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " has no \"mapCoinNumber\" or \"buyCoinButton\"");
+    buyCoinButton->setClickupCallback([](const std::any&, float, float) { BuyCoinDialog::show(instance()); });
+    playDialog = PlayDialog::create();
+    const platform::Size mapSize = mapInstance->getContentSize();
+    mapInstance->setContentSize({static_cast<float>(Map::screenWidth()), mapSize.height});
+    if (platform::NodePtr island = objects.getObjectByName("islandContainer"))
+        Common::alignCenterXWithNode(*island, *mapInstance);
+    LevelViewer::getScene();
+    lifeCoinPanel = LifeCoinPanel::create();
+    fullScreenPaticle = XParticleSystemQuad::create(FULL_SCREEN_PARTICLE);
+    const platform::Size size = getContentSize();
+    fullScreenPaticle->setPosition(size.width / 2, size.height / 2);
+    MapHost::install(this);
+    XLog::info("MapScene.create");
+}
+
+void MapScene::buildLayout()
+{
+    layer = UiLayoutParser::parse(LAYOUT_FILE);
+    if (!layer)
+        throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " gives no screen");
+    addChild(layer);
+    layer->setIgnoreAnchorPointForPosition(false);
+    layer->setAnchorPoint({0.5f, 0.5f});
+    Common::alignCenterXWithNode(*layer, *this);
+    Common::alignBottomWithNode(*layer, *this, 0);
+}
+
+void MapScene::buildMap()
+{
+    std::vector<platform::SpritePtr> backgrounds = Map::readBackgrounds();
+    std::vector<DecorationHolder> decorations = MapAnimation::readHolders(animationConfig, Map::widthFactor());
+    MapCloud::cloudAdapter(Map::widthFactor());
+    platform::NodePtr layout = ObjectCreator::instance().getObjectByName("Map");
+    if (!layout)
+        throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " has no \"Map\"");
+    std::vector<CloudHolder> clouds = MapCloud::readColumn(Map::layoutMapHeight(*layout), Map::screenWidth());
+    mapInstance = Map::create(std::move(backgrounds), std::move(decorations), std::move(clouds));
+}
+
+// ---- The pending level ----
+
+void MapScene::playNextLevel(int level, bool isShowPlayDialog)
+{
+    newLevel = level;
+    showPlayDialogAfterEntry_ = isShowPlayDialog;
+}
+
+void MapScene::resetNewLevel()
+{
+    if (auto scene = instance())
+        scene->newLevel = -1;
+}
+
+void MapScene::checkCloudButtonLevel(int level) { mapInstance->checkCloudButtonLevel(level, false); }
+
+void MapScene::setOpenNextLevelState(int level) { mapInstance->setOpenNextLevelState(level); }
+
+void MapScene::showPlayDialog(int level)
+{
+    auto scene = instance();
+    if (!scene)
+        return;
+    if (scene->lifeBar->getLifeCount() <= 0) {
+        BuyLifeDialog::show(scene->layer);
+        return;
+    }
+    scene->playDialog->show(level);
+}
+
+// ---- Top panel ----
+
+void MapScene::resetCoinNumber()
+{
+    if (auto* label = dynamic_cast<StrokeTTFFont*>(coinNumber.get()))
+        label->setString(std::to_string(DataHelper::getCoin()));
+}
+
+void MapScene::enableTopTwoButton(bool isEnable)
+{
+    if (platform::NodePtr panel = ObjectCreator::instance().getObjectByName("mapSceenTopUi"))
+        panel->setVisible(isEnable);
+}
+
+// Leaving the map must not change the player's sound switch: effects are only muted meanwhile.
+void MapScene::resetAllDialogs()
+{
+    Helper::setEffectsMuted(true);
+    playDialog->hide();
+    BuyCoinDialog::close();
+    BuyLifeDialog::close();
+    if (CloudDialog* dialog = CloudDialog::instance())
+        dialog->close();
+    Helper::setEffectsMuted(false);
+}
+
+// ---- Entering and leaving ----
+
+void MapScene::onNodeEnter()
+{
+    AdUtil::requestConfiguration();
+    lifeCoinPanel->addToParent(layer);
+    lifeBar->resetLifeTimePad();
+    lifeBar->updateLifeTimer();
+    resetCoinNumber();
+    lifeBar->resetLifeCountLabel();
+    Helper::playBackgroundMusic(MUSIC_WORLDBACKGROUND);
+    fullScreenPaticle->removeFromParent(false);
+    layer->addChild(fullScreenPaticle, ZORDER_SCREENPARTICLE);
+    fullScreenPaticle->resetSystem();
+}
+
+void MapScene::onNodeExit()
+{
+    showPlayDialogAfterEntry_ = false;
+    EventCenter::instance().clearEventQueue(Map::TUTORIAL_ENTER_MAP);
+    resetAllDialogs();
+    fullScreenPaticle->removeFromParent(false);
+    newLevel = -1;
+}
+
+bool MapScene::isBusy() const
+{
+    return PlayDialog::isShow() || BuyCoinDialog::isShow() || BuyLifeDialog::isShow() || !mapInstance->isBackKeyEnable()
+        || mapInstance->isNeedOpenNewLevel() || CloudDialog::isShow() || ModalLayer::isShow();
+}
+
+// The back key reaches every scene's listener; only the running map answers it.
+void MapScene::onBackKeyClicked()
+{
+    if (!isRunning() || isBusy())
+        return;
+    Helper::enterStartScene();
+}

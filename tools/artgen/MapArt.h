@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+// The world map's stacked background pictures, drawn from the map layout so that the road runs
+// through the level markers and nothing large lies under a button or a decoration.
+namespace artgen::MapArt {
+
+struct Point {
+    double x = 0, y = 0;  // map design coordinates, y growing upwards from the map's bottom
+};
+
+struct MapPlan {
+    double width = 1080;
+    double height = 0;                 // the layout object "Map"
+    std::vector<Point> levels;         // level marker centres, level 1 first
+    std::vector<Point> decorations;    // decoration marker feet
+};
+
+// Reads the layout object "Map" of a map layout file; throws std::runtime_error when it has none.
+MapPlan readPlan(const std::string& layoutFile);
+
+// Picture `part` (0 = bottom) of `pictureHeight` design pixels, as stacked from the map's bottom.
+void background(cairo_t* cr, double w, double h, int part, const MapPlan& plan);
+
+}  // namespace artgen::MapArt
