@@ -2,6 +2,11 @@
 
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -46,15 +51,157 @@ void SdlDrawContext::add(const Texture* texture, std::span<const Vertex> vertice
                                    SDL_FPoint{v.u, v.v}});
   }
   const int count = static_cast<int>(vertices.size());
-  for (int index : indices) {
-    if (index >= 0 && index < count) indices_.push_back(base + index);
+  const std::size_t firstTriangle = splits_.size();
+  int splits = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || a >= count || b < 0 || b >= count || c < 0 || c >= count) continue;
+    indices_.insert(indices_.end(), {base + a, base + b, base + c});
+    splits = std::max(splits, splitsNeeded(base + a, base + b, base + c, texture));
+    splits_.push_back(0);
   }
-  indices_.resize(indices_.size() / 3 * 3);
+  // One call's triangles are split alike, so the edges they share meet without cracks.
+  std::fill(splits_.begin() + static_cast<std::ptrdiff_t>(firstTriangle), splits_.end(), splits);
 }
+
+namespace {
+
+using Triangle = std::array<int, 3>;
+
+double doubleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return std::fabs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                   double(b.position.y - a.position.y) * (c.position.x - a.position.x));
+}
+
+SDL_Vertex midpoint(const SDL_Vertex& p, const SDL_Vertex& q) {
+  const auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((int(x) + int(y) + 1) / 2); };
+  return SDL_Vertex{SDL_FPoint{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                    SDL_Color{mid(p.color.r, q.color.r), mid(p.color.g, q.color.g), mid(p.color.b, q.color.b),
+                              mid(p.color.a, q.color.a)},
+                    SDL_FPoint{(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+// SDL's software renderer copies two triangles in a row as one rectangle when they share two
+// corners and look like its halves; it copies exactly the upright rectangles split along the
+// top-left to bottom-right diagonal, in one colour. This finds those (y grows down here).
+bool SdlDrawContext::isCopiedAsRectangle(const Triangle& first, const Triangle& second) const {
+  int shared = 0;
+  for (int p : first) shared += (p == second[0] || p == second[1] || p == second[2]) ? 1 : 0;
+  if (shared != 2) return false;
+  const auto at = [this](int i) -> const SDL_Vertex& { return vertices_[static_cast<std::size_t>(i)]; };
+  const auto corner = [&](bool least) {
+    for (int k : second) {
+      bool extreme = true;
+      for (int other : second) {
+        const SDL_FPoint p = at(k).position, q = at(other).position;
+        extreme = extreme && (least ? (p.x <= q.x && p.y <= q.y) : (p.x >= q.x && p.y >= q.y));
+      }
+      if (extreme) return k;
+    }
+    return -1;
+  };
+  const int topLeft = corner(true), bottomRight = corner(false);
+  if (topLeft < 0 || bottomRight < 0 || topLeft == bottomRight) return false;
+  const auto otherOf = [&](const Triangle& t) {
+    for (int k : t) {
+      if (k != topLeft && k != bottomRight) return k;
+    }
+    return -1;
+  };
+  const int c = otherOf(second), c2 = otherOf(first);
+  if (c < 0 || c2 < 0) return false;
+  const SDL_FPoint tl = at(topLeft).position, br = at(bottomRight).position;
+  const auto isCorner = [&](SDL_FPoint p, bool topRight) {
+    return topRight ? (p.x == br.x && p.y == tl.y) : (p.x == tl.x && p.y == br.y);
+  };
+  const SDL_FPoint pc = at(c).position, pc2 = at(c2).position;
+  if (!((isCorner(pc, true) && isCorner(pc2, false)) || (isCorner(pc, false) && isCorner(pc2, true)))) return false;
+  for (int k : {topLeft, bottomRight, c, c2}) {
+    if (!sameColour(at(k).color, at(topLeft).color)) return false;
+    if (at(k).tex_coord.x < 0 || at(k).tex_coord.x > 1) return false;
+  }
+  return true;
+}
+
+// SDL's rasteriser works out texel places in 32-bit integers from a triangle's area times a
+// texel coordinate, which overflows (and crashes) for large triangles cut from a large sheet:
+// those are drawn as quarters, quarters of quarters..., the same picture.
+int SdlDrawContext::splitsNeeded(int a, int b, int c, const Texture* texture) const {
+  if (!texture) return 0;
+  const double texels = std::max(texture->getPixelsWide(), texture->getPixelsHigh());
+  double area = doubleArea(vertices_[static_cast<std::size_t>(a)], vertices_[static_cast<std::size_t>(b)],
+                           vertices_[static_cast<std::size_t>(c)]);
+  int splits = 0;
+  while (area * texels >= kMaxAreaTimesTexels && area >= 2) {
+    area /= 4;
+    ++splits;
+  }
+  return splits;
+}
+
+// Every triangle that is not half of a copied rectangle is rasterised. Its corners are copied,
+// so that it shares none with its neighbours and is never taken for half a rectangle.
+void SdlDrawContext::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits,
+                                 std::vector<int>& out) {
+  if (splits <= 0) {
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), {a, b, c});
+    out.insert(out.end(), {first, first + 1, first + 2});
+    return;
+  }
+  const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+  addTriangle(a, ab, ca, splits - 1, out);
+  addTriangle(ab, b, bc, splits - 1, out);
+  addTriangle(ca, bc, c, splits - 1, out);
+  addTriangle(ab, bc, ca, splits - 1, out);
+}
+
+// The batch as SDL walks it: a triangle and the next either make a copied rectangle, kept as
+// they are, or the first is rasterised.
+std::vector<int> SdlDrawContext::arrangeBatch() {
+  std::vector<int> out;
+  out.reserve(indices_.size());
+  std::optional<std::size_t> pending;
+  const auto triangle = [this](std::size_t t) {
+    return Triangle{indices_[3 * t], indices_[3 * t + 1], indices_[3 * t + 2]};
+  };
+  const auto rasterise = [&](std::size_t t) {
+    const Triangle corners = triangle(t);
+    const SDL_Vertex a = vertices_[static_cast<std::size_t>(corners[0])];
+    const SDL_Vertex b = vertices_[static_cast<std::size_t>(corners[1])];
+    const SDL_Vertex c = vertices_[static_cast<std::size_t>(corners[2])];
+    addTriangle(a, b, c, splits_[t], out);
+  };
+  for (std::size_t t = 0; t < splits_.size(); ++t) {
+    if (!pending) {
+      pending = t;
+      continue;
+    }
+    if (isCopiedAsRectangle(triangle(*pending), triangle(t))) {
+      const Triangle first = triangle(*pending), second = triangle(t);
+      out.insert(out.end(), first.begin(), first.end());
+      out.insert(out.end(), second.begin(), second.end());
+      pending.reset();
+      continue;
+    }
+    rasterise(*pending);
+    pending = t;
+  }
+  if (pending) rasterise(*pending);
+  return out;
+}
+
 
 void SdlDrawContext::flush() {
   if (indices_.empty()) {
     vertices_.clear();
+    splits_.clear();
     return;
   }
   SDL_Texture* sdlTexture = texture_ ? texture_->textureFor(renderer_, uploadFormat_) : nullptr;
@@ -70,13 +217,15 @@ void SdlDrawContext::flush() {
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, sdlBlendOf(blend_));
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    const std::vector<int> batch = arrangeBatch();
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), batch.data(),
+                       static_cast<int>(batch.size()));
     if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
     ++geometryCalls_;
   }
   vertices_.clear();
   indices_.clear();
+  splits_.clear();
 }
 
 }  // namespace platform

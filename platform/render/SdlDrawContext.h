@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,16 @@ class SdlDrawContext : public DrawContext {
   void resetGeometryCalls() { geometryCalls_ = 0; }
 
  private:
+  // Twice a triangle's area in pixels times the sheet's larger side, kept well below the
+  // software rasteriser's integer range.
+  static constexpr double kMaxAreaTimesTexels = 1 << 28;
+
   void add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendFunc blend,
            const std::optional<PixelRect>& clip);
+  bool isCopiedAsRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second) const;
+  int splitsNeeded(int a, int b, int c, const Texture* texture) const;
+  void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits, std::vector<int>& out);
+  std::vector<int> arrangeBatch();
 
   SDL_Renderer* renderer_;
   float screenHeight_;
@@ -37,6 +46,7 @@ class SdlDrawContext : public DrawContext {
   std::optional<PixelRect> clip_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> splits_;  // one for each triangle of indices_: how often it is quartered
   int geometryCalls_ = 0;
 };
 

@@ -427,6 +427,45 @@ MapPlan readPlan(const std::string& layoutFile) {
     return plan;
 }
 
+void cloud(cairo_t* cr, double w, double h, int variant) {
+    struct Puff {
+        double x, y, r;  // shares of the frame: centre and radius (of the height)
+    };
+    // Two rows of puffs, so that a column of pieces overlapping by a fifth closes up.
+    std::vector<Puff> puffs;
+    for (int row = 0; row < 2; ++row) {
+        const int count = 5 + (variant + row) % 2;
+        for (int i = 0; i < count; ++i) {
+            const double t = i / double(count - 1);
+            const double r = 0.24 + 0.07 * noise(i, variant * 2 + row, 40) + 0.05 * std::sin(std::numbers::pi * t);
+            const double x = 0.14 + 0.72 * t + 0.05 * (noise(i, variant * 2 + row, 41) - 0.5);
+            const double y = (row == 0 ? 0.36 : 0.64) + 0.06 * (noise(i, variant * 2 + row, 42) - 0.5);
+            puffs.push_back({x, y, r});
+        }
+    }
+    // Soft rims first, then the body; every circle stays inside the frame.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Puff& p : puffs) {
+            const double r = p.r * h * (pass == 0 ? 1.0 : 0.86);
+            const double cx = std::clamp(p.x * w, r + 2, w - r - 2), cy = std::clamp(p.y * h, r + 2, h - r - 2);
+            cairo_pattern_t* fill = cairo_pattern_create_radial(cx, cy - r * 0.3, r * 0.1, cx, cy, r);
+            if (pass == 0) {
+                cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.9);
+                cairo_pattern_add_color_stop_rgba(fill, 0.75, 0.93, 0.95, 0.98, 0.7);
+                cairo_pattern_add_color_stop_rgba(fill, 1, 0.9, 0.93, 0.97, 0);
+            } else {
+                cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 1);
+                cairo_pattern_add_color_stop_rgba(fill, 0.85, 0.95, 0.96, 0.99, 1);
+                cairo_pattern_add_color_stop_rgba(fill, 1, 0.88, 0.91, 0.96, 0.95);
+            }
+            cairo_arc(cr, cx, cy, r, 0, kTau);
+            cairo_set_source(cr, fill);
+            cairo_fill(cr);
+            cairo_pattern_destroy(fill);
+        }
+    }
+}
+
 void background(cairo_t* cr, double w, double h, int part, const MapPlan& plan) {
     const Window window{part * h, (part + 1) * h};
     const std::vector<Point> road = roadLine(plan);

@@ -26,4 +26,8 @@ MapPlan readPlan(const std::string& layoutFile);
 // Picture `part` (0 = bottom) of `pictureHeight` design pixels, as stacked from the map's bottom.
 void background(cairo_t* cr, double w, double h, int part, const MapPlan& plan);
 
+// A puffy piece of the cloud column over locked levels, soft at every edge and wholly inside its
+// frame, so overlapping pieces close up without seams.
+void cloud(cairo_t* cr, double w, double h, int variant);
+
 }  // namespace artgen::MapArt

@@ -76,19 +76,6 @@ void levelButton(cairo_t* cr, double w, double h, int state) {
     if (state == 0) UiArt::glyph(cr, cx, cy, s * 0.5, UiArt::Glyph::Lock, Color{1, 1, 1, 0.9});
 }
 
-void cloud(cairo_t* cr, double w, double h, int variant) {
-    for (int i = 0; i < 6; ++i) {
-        double u = i / 5.0;
-        double x = w * (0.15 + 0.7 * u), y = h * (0.55 - 0.15 * std::sin(std::numbers::pi * u) + 0.04 * ((i + variant) % 2));
-        cairo_arc(cr, x, y, h * (0.25 + 0.08 * ((i + variant) % 3)), 0, kTau);
-        cairo_new_sub_path(cr);
-    }
-    cairo_rectangle(cr, w * 0.15, h * 0.55, w * 0.7, h * 0.3);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    P::fillVertical(cr, 0, h, Color::hex(0xFFFFFF), Color::hex(0xCFD8DC));
-    cairo_new_path(cr);
-}
-
 void tree(cairo_t* cr, double w, double h, int variant) {
     P::shadow(cr, w / 2, h * 0.93, w * 0.35, h * 0.05, 0.3);
     P::roundedRect(cr, w * 0.44, h * 0.55, w * 0.12, h * 0.4, w * 0.04);

@@ -361,8 +361,8 @@ Frames mapElement1() {
 
 Frames mapElement2() {
     Frames f;
-    for (int i = 1; i <= 3; ++i) {
-        add(f, "cloud_" + std::to_string(i) + ".png", 540, 300, [i](cairo_t* cr, double w, double h) { SceneryArt::cloud(cr, w, h, i); });
+    for (int i = 1; i <= 2; ++i) {
+        add(f, "cloud_" + std::to_string(i) + ".png", 680, 440, [i](cairo_t* cr, double w, double h) { MapArt::cloud(cr, w, h, i); });
     }
     add(f, "cloud_lock.png", 160, 160, [](cairo_t* cr, double w, double h) { U::roundButton(cr, w, h, U::Palette::kOrange, U::Glyph::Lock); });
     add(f, "tree_1.png", 160, 220, [](cairo_t* cr, double w, double h) { SceneryArt::tree(cr, w, h, 0); });

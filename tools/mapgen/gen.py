@@ -92,7 +92,8 @@ def decoration_place(level):
 
 
 def map_entries():
-    children = [node("bgNode", "Map", "LayerColor", "bgNode", W, MAP_H, 0, 0, -10, color=0x7CB342, opacity=255)]
+    # The pictures cover the whole map, so the map's backing node draws nothing itself.
+    children = [node("bgNode", "Map", "Node", "bgNode", W, MAP_H, 0, 0, -10)]
     for i in range(1, BG_COUNT + 1):
         children.append(sprite(f"bg_{i}", "Map", f"bg_{i}", f"bg_{i}.png", W, SCREEN_H, W / 2, (i - 1) * SCREEN_H,
                                0, 0.5, 0.0))
@@ -137,11 +138,11 @@ def level_button_template():
 
 def cloud_template():
     # Each piece drifts by an action sequence of "actiondata.json", given by id.
-    pieces = [("cloud_1.png", 600, 330, 230, 200, "140"), ("cloud_2.png", 620, 340, 820, 190, "141"),
-              ("cloud_3.png", 560, 310, 540, 260, "140"), ("cloud_2.png", 520, 290, 540, 120, "none")]
+    # Two wide pieces a tile, drifting apart: few pixels drawn twice where tiles and pieces overlap.
+    pieces = [("cloud_1.png", 680, 440, 310, 210, "140"), ("cloud_2.png", 680, 440, 770, 220, "141")]
     children = [sprite(f"cloudPiece_{i}", "cloudNode", "unknown", img, w, h, x, y, i, action=act)
                 for i, (img, w, h, x, y, act) in enumerate(pieces, 1)]
-    return with_children(node("cloudNode", "mapTemplates", "Node", "cloudNode", W, 400, 540, 1000, 8, 0.5, 0.5),
+    return with_children(node("cloudNode", "mapTemplates", "Node", "cloudNode", W, 420, 540, 1000, 8, 0.5, 0.5),
                          children)
 
 
