@@ -150,10 +150,13 @@ void LevelButton::buttonEnter()
     ActionOperator::instance().playActionByName(*socialIconContainer_, FRIENDS_ACTION, 0);
 }
 
+// A button gives up its fixed priority when it leaves the screen. The level buttons keep theirs,
+// below the touch shield's, so that the shield of a reveal holds them back at every entry.
 void LevelButton::buttonExit()
 {
     socialIconContainer_->stopAllActions();
     socialIconContainer_->setVisible(false);
+    button_->setTouchPriority(TOUCH_PRIORITY);
 }
 
 void LevelButton::resetButton(const platform::NodePtr& parent, float x, float y, int level)

@@ -66,6 +66,18 @@ double tuning(const char* key)
     return value && value->is_number() ? value->get<double>() : 0;
 }
 
+// The animation set of that name loads and holds the animation.
+bool hasAnimation(const std::string& res)
+{
+    XBatchAnimationLoader& loader = XBatchAnimationLoader::instance();
+    try {
+        loader.load(res + ".json");
+    } catch (const std::exception&) {
+        return false;
+    }
+    return loader.getAnimationInfoByName(res).has_value();
+}
+
 platform::NodePtr layoutObject(const std::string& name)
 {
     platform::NodePtr node = ObjectCreator::instance().getObjectByName(name);
@@ -128,6 +140,10 @@ std::vector<DecorationHolder> MapAnimation::readHolders(const nlohmann::json& co
         platform::NodePtr marker = ObjectCreator::instance().getObjectByName(name->get<std::string>());
         if (!marker) {
             XLog::warn("MapAnimation: no marker", name->get<std::string>(), "in the map layout");
+            continue;
+        }
+        if (!hasAnimation(res->get<std::string>())) {
+            XLog::warn("MapAnimation: no animation", res->get<std::string>(), "for", name->get<std::string>());
             continue;
         }
         DecorationHolder holder;

@@ -41,7 +41,7 @@ platform::ScenePtr StartScene::getScene() {
     layer->addChild(hint);
     // The dialogs' shared mask; the title's own layout will bring it.
     ModalLayer::prepareShared(platform::Layer::create());
-    root->setTouchEnable(true);
+    root->setNodeEventEnabled(true);
     state().scene = platform::Scene::create();
     state().scene->addChild(root);
     state().layer = layer;
@@ -62,6 +62,10 @@ void StartScene::enterMap() {
     Helper::enterLoadingScene();
 }
 
-bool StartScene::onTouchBegan(float /*x*/, float /*y*/) { return isRunning(); }
+void StartScene::onNodeEnter() { setTouchEnable(true); }
+
+void StartScene::onNodeExit() { setTouchEnable(false); }
+
+bool StartScene::onTouchBegan(float /*x*/, float /*y*/) { return true; }
 
 void StartScene::onTouchEnd(float /*x*/, float /*y*/) { enterMap(); }

@@ -18,6 +18,8 @@ public:
     static void enterMap();
 
 protected:
+    void onNodeEnter() override;
+    void onNodeExit() override;
     bool onTouchBegan(float x, float y) override;
     void onTouchEnd(float x, float y) override;
 };

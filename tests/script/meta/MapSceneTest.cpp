@@ -1,0 +1,79 @@
+#include "MapSceneFixture.h"
+
+#include "tests/script/level/LevelSceneFixture.h"
+
+namespace {
+
+class MapSceneHubTest : public MapSceneTest {};
+
+TEST_F(MapSceneHubTest, SecondCreateReturnsTheSameScene)
+{
+    std::shared_ptr<MapScene> first = MapScene::create();
+    platform::NodePtr map = first->mapInstance;
+    EXPECT_EQ(MapScene::create(), first);
+    EXPECT_EQ(MapScene::create()->mapInstance, map);
+    EXPECT_EQ(MapHost::installed(), first.get());
+    EXPECT_TRUE(LevelViewer::instance()) << "the level scene is built with the map";
+}
+
+// A level's start with no life left opens the buy-lives dialog, not the level.
+TEST_F(MapSceneHubTest, NoLifeLeftStartsNoLevel)
+{
+    openLevels(2);
+    enterMap();
+    DataHelper::setLifeCount(0);
+    MapScene::showPlayDialog(1);
+    run(0.5);
+    EXPECT_EQ(Helper::runningSceneKind(), Helper::SceneKind::Map);
+    DataHelper::setLifeCount(3);
+    MapScene::showPlayDialog(1);
+    EXPECT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 1));
+}
+
+// The whole road through the real scenes: from the title a tap leads through the loading scene
+// to the map, a tap on level 1 plays it, one matching swap wins it, and back on the map the
+// entry sequence reveals level 2.
+TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
+{
+    LevelText level = plainLevel();
+    level.target = R"({"starscore":[10,20,30],"coinParameters":[1,2,3],"drop1":{"id":1001,"count":3}})";
+    level.moves = 2;
+    LevelViewer::setLevelReader([level](const std::string& file) -> std::optional<std::string> {
+        if (file == LevelFile::fileName(1))
+            return levelJson(level);
+        if (file == LevelTarget::fileName(1))
+            return level.target;
+        return platform::FileUtils::instance().getDataFromFile(file);
+    });
+    struct ReaderBack {
+        ~ReaderBack()
+        {
+            LevelViewer::setLevelReader([](const std::string& file) { return platform::FileUtils::instance().getDataFromFile(file); });
+        }
+    } readerBack;
+    Helper::enterStartScene();
+    run(0.1);
+    tap({100, 100});
+    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Map; }, 2));
+    run(0.5);
+    EXPECT_TRUE(map().holder(2)->button->isLocked());
+    tap(buttonPoint(1));
+    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 2));
+    LevelViewer& scene = *LevelViewer::instance();
+    ASSERT_TRUE(runUntil([&scene] { return scene.canTouch && scene.state == GameState::GAMESTATE_GAMING; }, 10));
+    const auto cellPoint = [&scene](int index) {
+        return scene.convertToWorldSpace({static_cast<float>(GridUtil::getPosX(index)), static_cast<float>(GridUtil::getPosY(index))});
+    };
+    touches().touchBegan(cellPoint(12));
+    touches().touchMoved(cellPoint(21));
+    touches().touchEnded(cellPoint(21));
+    ASSERT_TRUE(runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 30));
+    EXPECT_EQ(DataHelper::getLevelStar(2), 0);
+    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Map; }, 5));
+    EXPECT_EQ(MapScene::instance()->getNewLevel(), 2);
+    EXPECT_TRUE(map().holder(2)->button->isLocked()) << "shown locked until the reveal";
+    ASSERT_TRUE(runUntil([this] { return !map().holder(2)->button->isLocked(); }, 3));
+    EXPECT_EQ(LevelButton::getButtonSelfIconLevel(), 2);
+}
+
+}  // namespace
