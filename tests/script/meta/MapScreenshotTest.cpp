@@ -43,6 +43,10 @@ TEST_P(MapScreenshotTest, BottomMiddleAndTopOfTheMapDraw)
     renderer->detachFromDirector();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapScreenshotTest, ::testing::Values(platform::Size{540, 960}, platform::Size{1080, 1920}));
+INSTANTIATE_TEST_SUITE_P(Sizes, MapScreenshotTest, ::testing::Values(platform::Size{540, 960}, platform::Size{1080, 1920}),
+                         [](const ::testing::TestParamInfo<platform::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 }  // namespace
