@@ -9,10 +9,14 @@
 
 LevelDialogs::~LevelDialogs() { cancelLeaving(); }
 
+// What the dialogs showed belongs to the level that showed it.
 void LevelDialogs::startLevel()
 {
     ++dialogResets;
     buyMovesCount = 1;
+    failReason.clear();
+    gameOverShows = 0;
+    completeStars.clear();
     cancelLeaving();
 }
 

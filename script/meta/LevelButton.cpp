@@ -61,7 +61,7 @@ double dragLimit() { return 20 * UiLayoutParser::MinScale; }
 
 }  // namespace
 
-std::shared_ptr<LevelButton> LevelButton::create(const platform::NodePtr& map)
+std::shared_ptr<LevelButton> LevelButton::create(const platform::NodePtr& map, const std::string& name)
 {
     Shared& s = shared();
     if (!s.templateButton) {
@@ -71,7 +71,7 @@ std::shared_ptr<LevelButton> LevelButton::create(const platform::NodePtr& map)
         s.templateButton->removeFromParent(false);
     }
     std::shared_ptr<LevelButton> made(new LevelButton);
-    made->button_ = Button::clone(*s.templateButton);
+    made->button_ = Button::clone(*s.templateButton, name);
     const platform::Size shown = Common::getSpriteSize(*s.templateButton);
     made->width_ = shown.width;
     made->height_ = shown.height;

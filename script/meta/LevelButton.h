@@ -25,8 +25,9 @@ public:
     static constexpr const char* STAR_ACTION = "starAction";
     static constexpr const char* FRIENDS_ACTION = "FriendsIconAction";
 
-    // A new button copied from the template; the friends' container goes onto `map`.
-    static std::shared_ptr<LevelButton> create(const platform::NodePtr& map);
+    // A new button copied from the template, under a name of its own in the name pool; the
+    // friends' container goes onto `map`.
+    static std::shared_ptr<LevelButton> create(const platform::NodePtr& map, const std::string& name);
 
     // Puts the button on the parent at (x, y) and shows the level's stored state.
     void resetButton(const platform::NodePtr& parent, float x, float y, int level);

@@ -160,7 +160,7 @@ void Map::makeLevelButtons()
         holder.w = marker->getContentSize().width * s;
         holder.h = marker->getContentSize().height * s;
         marker->removeFromParent(true);
-        holder.button = LevelButton::create(shared_from_this());
+        holder.button = LevelButton::create(shared_from_this(), BUTTON_NAME + std::to_string(n));
         holder.button->resetButton(shared_from_this(), static_cast<float>(holder.oriX + holder.w / 2),
                                    static_cast<float>(holder.oriY + holder.h / 2), n);
     }

@@ -44,6 +44,8 @@ public:
     static constexpr double CLOUD_PLACE_AHEAD = 0.03;
     static constexpr const char* CLOUD_CONFIG = "CloudConfig";
     static constexpr const char* CLOUD_LEVEL_KEY = "buttonCloudLevel";
+    // A level button's name in the name pool is this followed by its level number.
+    static constexpr const char* BUTTON_NAME = "mapLevelButton_";
 
     // ---- Geometry ----
     // Screen width over the design width in pixels: layout values times this fill the width.

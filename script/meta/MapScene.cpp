@@ -8,6 +8,7 @@
 #include "engine/ui/StrokeTTFFont.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "engine/ui/XParticleSystemQuad.h"
+#include "iap/Iap.h"
 #include "platform/core/Director.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
@@ -18,7 +19,10 @@
 #include "script/meta/MapAnimation.h"
 #include "script/meta/MapCloud.h"
 #include "script/online/AdUtil.h"
+#include "script/online/AssetManager.h"
+#include "script/online/UserReport.h"
 #include "script/shell/DataHelper.h"
+#include "script/shell/GameConfig.h"
 #include "script/shell/ModalLayer.h"
 #include "script/shell/SrcPicKeyToValue.h"
 
@@ -173,7 +177,8 @@ void MapScene::showPlayDialog(int level)
     if (!scene)
         return;
     if (scene->lifeBar->getLifeCount() <= 0) {
-        BuyLifeDialog::show(scene->layer);
+        if (BuyLifeDialog::show(scene->layer) && DataHelper::getLifeCount() < LifeBar::MAX_LIFE_COUNT)
+            UserReport::postEvent("BuyLifeDialogShow");
         return;
     }
     scene->playDialog->show(level);
@@ -209,7 +214,12 @@ void MapScene::resetAllDialogs()
 
 void MapScene::onNodeEnter()
 {
+    AssetManager::GetLevelFromServer();
     AdUtil::requestConfiguration();
+    AdUtil::showBannerAD(false);
+    UserReport::postCache();
+    UserReport::postOneTimeEvent("EnterMapScene");
+    Iap::queryInventory(GameConfig::instance().GetIapItemSkus());
     lifeCoinPanel->addToParent(layer);
     lifeBar->resetLifeTimePad();
     lifeBar->updateLifeTimer();

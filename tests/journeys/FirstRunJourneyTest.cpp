@@ -5,15 +5,14 @@
 // (a tap on its button by name, then {"until": {"scene": ...}} or {"until": {"visible": ...}} for
 // what it opens, an {"expect": ...} for what must show), and check here what the player would
 // notice if it broke: a scene, a level's state, coins or lives in the lines. Today the title is a
-// plain stand-in without buttons, so the level leg starts with --level 1; once the map and the
-// start dialog can be reached by touch, that leg begins on the title and taps its way in instead.
-// The first level opens with its tutorial: the mask shows, the swap the hint search finds is
-// refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
-// swaps follow the seed and the level: a change to either that changes how many swaps win shows
-// as a failed expectation of "won" or a step after the level is over.
+// plain stand-in that a tap anywhere leaves for the map, and the start and complete dialogs are
+// stand-ins that play the level at once and go back to the map two seconds after a win.
+// The hint swaps follow the seed and the level: a change to either that changes how many swaps win
+// shows as a failed expectation of "won" or a step after the level is over.
 
 #include "tests/app/drive/DriveFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -40,23 +39,35 @@ TEST_F(FirstRun, TitleThenTheFirstLevelWonThenTheWinIsKeptAtTheNextStart)
     EXPECT_EQ(title["coins"], 0);
     EXPECT_EQ(title["lives"], 5);
 
-    const Run level = toRun(Drive::run(arguments({"--level", "1"}), script("2-first-level.json")));
+    const Run level = toRun(Drive::run(arguments({}), script("2-first-level.json")));
     ASSERT_EQ(level.status, Drive::kAllHeld) << level.errors;
-    const nlohmann::json& before = level.lines.front();
+    const auto line = [&level](int step) -> const nlohmann::json& { return level.lines.at(static_cast<std::size_t>(step - 1)); };
+    const auto touchable = [&line](int step, const std::string& name) {
+        const nlohmann::json& names = line(step)["touchable"];
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    // The title leads to the map, where only the first level is open.
+    EXPECT_EQ(line(3)["scene"], "MapScene");
+    EXPECT_TRUE(touchable(4, "mapLevelButton_1"));
+    EXPECT_FALSE(touchable(4, "mapLevelButton_2"));
+    const nlohmann::json& before = line(7);
     EXPECT_EQ(before["level"], 1);
     EXPECT_EQ(before["score"], 0);
-    // While the first lesson runs, only the taught swap is taken.
-    EXPECT_EQ(level.lines[3]["moves"], before["moves"]) << "a swap other than the taught one";
     // Each swap the player makes spends a move and scores.
-    for (std::size_t line = 4; line < 7; ++line) {
-        EXPECT_EQ(level.lines[line]["moves"], level.lines[line - 1]["moves"].get<int>() - 1) << "line " << line;
-        EXPECT_GT(level.lines[line]["score"], level.lines[line - 1]["score"]) << "line " << line;
+    for (int step = 9; step < 12; ++step) {
+        EXPECT_EQ(line(step)["moves"], line(step - 1)["moves"].get<int>() - 1) << "step " << step;
+        EXPECT_GT(line(step)["score"], line(step - 1)["score"]) << "step " << step;
     }
-    const nlohmann::json& won = level.lines.back();
+    const nlohmann::json& won = line(15);
     EXPECT_EQ(won["levelState"], "won");
     const int reward = won["coins"].get<int>();
     EXPECT_GT(reward, 0) << "a won level pays coins";
     EXPECT_EQ(won["lives"], 5) << "a won level costs no life";
+    // Back on the map the next level opens by its reveal, and then its start dialog plays it.
+    EXPECT_FALSE(touchable(17, "mapLevelButton_2"));
+    EXPECT_TRUE(touchable(18, "mapLevelButton_2"));
+    EXPECT_EQ(line(19)["level"], 2);
+    EXPECT_EQ(line(19)["levelState"], "playing");
 
     const Run again = toRun(Drive::run(arguments({}), script("3-second-start.json")));
     ASSERT_EQ(again.status, Drive::kAllHeld) << again.errors;

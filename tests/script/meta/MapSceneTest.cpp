@@ -1,10 +1,30 @@
 #include "MapSceneFixture.h"
 
+#include "engine/XLog.h"
+#include "script/shell/GameConfig.h"
 #include "tests/script/level/LevelSceneFixture.h"
 
 namespace {
 
 class MapSceneHubTest : public MapSceneTest {};
+
+// Every picture, font, animation and action the map's layout and decoration list name is there:
+// building and entering the map logs no warning.
+TEST_F(MapSceneHubTest, MapBuildsFromThePackagedDataWithoutWarnings)
+{
+    std::vector<std::string> warnings;
+    const int level = XLog::level;
+    XLog::level = XLog::WARN;
+    XLog::setSink([&warnings](const std::string& line) { warnings.push_back(line); });
+    openLevels(20);
+    enterMap();
+    run(1);
+    XLog::setSink({});
+    XLog::level = level;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(map().animationContainer.size(), MapScene::instance()->animationConfig.size());
+    EXPECT_EQ(static_cast<int>(map().bgContainer.size()), GameConfig::instance().getInt("BGCount"));
+}
 
 TEST_F(MapSceneHubTest, SecondCreateReturnsTheSameScene)
 {
