@@ -10,6 +10,7 @@
 #include "engine/ui/XParticleSystemQuad.h"
 #include "iap/Iap.h"
 #include "platform/core/Director.h"
+#include "script/features/BuyBoosterDialog.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/BuyLifeDialog.h"
@@ -116,6 +117,7 @@ void MapScene::build()
         throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " has no \"mapCoinNumber\" or \"buyCoinButton\"");
     buyCoinButton->setClickupCallback([](const std::any&, float, float) { BuyCoinDialog::show(instance()); });
     playDialog = PlayDialog::create();
+    BuyBoosterDialog::instance();
     const platform::Size mapSize = mapInstance->getContentSize();
     mapInstance->setContentSize({static_cast<float>(Map::screenWidth()), mapSize.height});
     if (platform::NodePtr island = objects.getObjectByName("islandContainer"))
@@ -203,6 +205,8 @@ void MapScene::resetAllDialogs()
 {
     Helper::setEffectsMuted(true);
     playDialog->hide();
+    if (BuyBoosterDialog::isShow())
+        BuyBoosterDialog::instance().moveOut(nullptr, true);
     BuyCoinDialog::close();
     BuyLifeDialog::close();
     if (CloudDialog* dialog = CloudDialog::instance())
@@ -242,7 +246,8 @@ void MapScene::onNodeExit()
 
 bool MapScene::isBusy() const
 {
-    return PlayDialog::isShow() || BuyCoinDialog::isShow() || BuyLifeDialog::isShow() || !mapInstance->isBackKeyEnable()
+    return PlayDialog::isShow() || BuyCoinDialog::isShow() || BuyLifeDialog::isShow() || BuyBoosterDialog::isShow()
+        || !mapInstance->isBackKeyEnable()
         || mapInstance->isNeedOpenNewLevel() || CloudDialog::isShow() || ModalLayer::isShow();
 }
 
