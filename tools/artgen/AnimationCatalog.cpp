@@ -2,6 +2,7 @@
 
 #include "tools/artgen/CharacterArt.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/MapArt.h"
 #include "tools/artgen/ObstacleArt.h"
 #include "tools/artgen/Painter.h"
 #include "tools/artgen/PieceArt.h"
@@ -141,7 +142,7 @@ const std::map<std::string, SetRecipe>& recipes() {
         {"match5Effect.a2", {"match5Effect", [] { return single("match5Effect", 10, 20, 240, 240, EffectArt::colourClear); }}},
         {"mouseEffect.a2", {"mouseEffect", [] { return single("mouseEffect", 8, 16, 180, 180, EffectArt::mouseBite); }}},
         {"buttonlight.json", {"buttonlight_frames", [] {
-             return single("buttonlight", 12, 12, 400, 150, EffectArt::buttonShine);
+             return single("buttonlight", 12, 12, 200, 200, MapArt::buttonHighlight);
          }}},
         {"chesslight.json", {"chesslight_frames", [] {
              return single("chesslight", 10, 12, kCell, kCell, [](cairo_t* cr, double w, double h, double t) { EffectArt::halo(cr, w, h, t, true); });

@@ -117,24 +117,6 @@ void halo(cairo_t* cr, double w, double h, double t, bool corners) {
     cairo_stroke(cr);
 }
 
-void buttonShine(cairo_t* cr, double w, double h, double t) {
-    P::roundedRect(cr, w * 0.04, h * 0.08, w * 0.92, h * 0.84, h * 0.3);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    P::setColor(cr, Color{1, 1, 0.7, 0.25 + 0.15 * std::sin(kTau * t)});
-    cairo_set_line_width(cr, h * 0.1);
-    cairo_stroke(cr);
-    double x = -w * 0.3 + t * w * 1.6;
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x + w * 0.12, 0);
-    cairo_line_to(cr, x - w * 0.05, h);
-    cairo_line_to(cr, x - w * 0.17, h);
-    cairo_close_path(cr);
-    P::setColor(cr, Color{1, 1, 1, 0.45});
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
 void rocket(cairo_t* cr, double w, double h, bool vertical, double t) {
     cairo_save(cr);
     if (vertical) {

@@ -11,7 +11,6 @@ void colourClear(cairo_t* cr, double w, double h, double t);
 void mouseBite(cairo_t* cr, double w, double h, double t);
 // Pulsing halo for highlighted buttons and marked cells; `corners` draws target brackets instead of a ring.
 void halo(cairo_t* cr, double w, double h, double t, bool corners);
-void buttonShine(cairo_t* cr, double w, double h, double t);
 // A rocket that sweeps a row (horizontal) or a column.
 void rocket(cairo_t* cr, double w, double h, bool vertical, double t);
 void hammer(cairo_t* cr, double w, double h, double t);

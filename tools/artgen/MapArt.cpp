@@ -466,6 +466,27 @@ void cloud(cairo_t* cr, double w, double h, int variant) {
     }
 }
 
+void buttonHighlight(cairo_t* cr, double w, double h, double t) {
+    const double cx = w / 2, cy = h / 2, s = std::min(w, h);
+    const double breath = 0.5 + 0.5 * std::sin(kTau * t);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, s * 0.36, cx, cy, s * 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.45, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 0.9, 0.35, 0.55 + 0.35 * breath);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.2, 0);
+    cairo_arc(cr, cx, cy, s * 0.5, 0, kTau);
+    cairo_arc_negative(cr, cx, cy, s * 0.36, kTau, 0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    for (int i = 0; i < 6; ++i) {
+        const double a = kTau * (i / 6.0 + t / 6.0);
+        const double r = s * 0.45;
+        P::star(cr, cx + r * std::cos(a), cy + r * std::sin(a), 4, s * (0.05 + 0.02 * breath), s * 0.015, 45 * t);
+        P::setColor(cr, Color{1, 1, 0.85, 0.9});
+        cairo_fill(cr);
+    }
+}
+
 void background(cairo_t* cr, double w, double h, int part, const MapPlan& plan) {
     const Window window{part * h, (part + 1) * h};
     const std::vector<Point> road = roadLine(plan);

@@ -30,4 +30,8 @@ void background(cairo_t* cr, double w, double h, int part, const MapPlan& plan);
 // frame, so overlapping pieces close up without seams.
 void cloud(cairo_t* cr, double w, double h, int variant);
 
+// The highlight round the player's current level button at animation time t (0 to 1): a glowing
+// ring that breathes, with sparkles circling it; the middle stays clear for the number.
+void buttonHighlight(cairo_t* cr, double w, double h, double t);
+
 }  // namespace artgen::MapArt
