@@ -3,6 +3,7 @@
 #include "engine/EventCenter.h"
 #include "script/meta/CloudDialog.h"
 #include "script/meta/CloudLock.h"
+#include "script/shell/GameConfig.h"
 #include "script/shell/ShieldLayer.h"
 
 #include <functional>
@@ -175,6 +176,31 @@ TEST_F(MapEntrySequenceTest, RestartAfterAWinRevealsFromTheStoredMark)
     EXPECT_FALSE(first("dialog"));
     EXPECT_FALSE(map().holder(8)->button->isLocked());
     EXPECT_EQ(UserDefault::getKeyValue(MapHost::FORCE_QUIT_MARK, false), false);
+}
+
+// After the last level there is nothing to reveal: the next button only returns to the map,
+// which keeps the mark for its entry, scrolls nowhere new, reveals nothing and lets the back key
+// work once the clouds are placed, although a new level is still marked as owed.
+TEST_F(MapEntrySequenceTest, AfterTheLastLevelNothingIsRevealed)
+{
+    const int last = GameConfig::instance().getInt("TotalLevelCount");
+    leaveBuiltMap(last);
+    MapHost& host = *MapHost::installed();
+    host.checkCloudButtonLevel(last);
+    host.setOpenNextLevelState(last);
+    host.playNextLevel(last + 1, false);
+    UserDefault::setKeyValue(MapHost::FORCE_QUIT_MARK, last + 1);
+    DataHelper::setLevelStar(last, 3);
+    const double before = offsetY();
+    enterAndWatch(2);
+    EXPECT_FALSE(first("shield up"));
+    EXPECT_FALSE(first("dialog"));
+    EXPECT_NEAR(offsetY(), before, 1e-3) << "no holder to scroll to";
+    EXPECT_EQ(map().hightlightlevel, last);
+    EXPECT_FALSE(map().isNeedOpenNewLevel());
+    touches().backKeyPressed();
+    run(0.05);
+    EXPECT_EQ(Helper::runningSceneKind(), Helper::SceneKind::Start);
 }
 
 // During a reveal the back key and touches on the map do nothing; afterwards the back key
