@@ -11,6 +11,7 @@
 #include "iap/Iap.h"
 #include "platform/core/Director.h"
 #include "script/features/BuyBoosterDialog.h"
+#include "script/features/UseBooster.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/BuyLifeDialog.h"
@@ -117,6 +118,7 @@ void MapScene::build()
         throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " has no \"mapCoinNumber\" or \"buyCoinButton\"");
     buyCoinButton->setClickupCallback([](const std::any&, float, float) { BuyCoinDialog::show(instance()); });
     playDialog = PlayDialog::create();
+    UseBooster::init();
     BuyBoosterDialog::instance();
     const platform::Size mapSize = mapInstance->getContentSize();
     mapInstance->setContentSize({static_cast<float>(Map::screenWidth()), mapSize.height});
