@@ -204,10 +204,13 @@ Map::~Map()
         events.unregisterListener(name, this, name);
 }
 
+// The scroll view holds the map as its content and the map holds the scroll view: let go of both.
 void Map::resetInstance()
 {
-    if (single())
-        single()->tableView->removeFromParent(true);
+    if (single()) {
+        const platform::ScrollViewPtr view = std::move(single()->tableView);
+        view->removeFromParent(true);
+    }
     single().reset();
 }
 
