@@ -208,8 +208,8 @@ Map::~Map()
 void Map::resetInstance()
 {
     if (single()) {
-        const platform::ScrollViewPtr view = std::move(single()->tableView);
-        view->removeFromParent(true);
+        single()->tableView->removeFromParent(true);
+        single()->tableView.reset();
     }
     single().reset();
 }
