@@ -12,6 +12,7 @@
 #include "engine/ui/XParticleSystemQuad.h"
 #include "script/meta/MapHolders.h"
 #include "script/meta/MapScene.h"
+#include "script/meta/MapSocial.h"
 #include "script/shell/DataHelper.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ namespace {
 struct Shared {
     ButtonPtr templateButton;
     platform::AnimationSpritePtr hightLightAni;
-    platform::SpritePtr selfSocialIcon;
+    platform::NodePtr selfSocialIcon;
     std::optional<int> curLevel;
     double selfIconOffsetX = 0, selfIconOffsetY = 0;
 };
@@ -80,6 +81,9 @@ std::shared_ptr<LevelButton> LevelButton::create(const platform::NodePtr& map, c
     platform::NodePtr friends = layoutObject("FriendsIconContainer");
     made->socialIconContainer_ = NodeUtil::cloneNode(*friends);
     map->addChild(made->socialIconContainer_, friends->getLocalZOrder());
+    made->socialIconGroup_ = MapSocial::instance().createFriendsGroup();
+    if (made->socialIconGroup_)
+        made->socialIconContainer_->addChild(made->socialIconGroup_);
     made->relativeOffsetX_ = s.templateButton->getPositionX() - friends->getPositionX();
     made->relativeOffsetY_ = s.templateButton->getPositionY() - friends->getPositionY();
     made->wireTouches();
@@ -203,13 +207,14 @@ void LevelButton::hightLight()
     Common::alignCenterWithNode(*s.hightLightAni, *button_);
     button_->addChild(s.hightLightAni, HIGHLIGHT_ZORDER);
     if (!s.selfSocialIcon) {
-        // Without the social network the player's picture is its frame without a photo.
-        platform::SpritePtr holder = layoutSprite("PlayerSelfIcon");
-        s.selfSocialIcon = NodeUtil::cloneSprite(*holder);
+        s.selfSocialIcon = MapSocial::instance().createSelfIcon();
+        if (!s.selfSocialIcon)
+            s.selfSocialIcon = NodeUtil::cloneSprite(*layoutSprite("PlayerSelfIcon"));
         s.selfSocialIcon->setAnchorPoint({0.5f, 0.5f});
         s.selfSocialIcon->setPosition(getSelfIconPos());
     }
     s.curLevel = level_;
+    MapSocial::instance().showSelfPhoto(s.selfSocialIcon);
     s.selfSocialIcon->removeFromParent(false);
     if (platform::Node* map = button_->getParent())
         map->addChild(s.selfSocialIcon, s.selfSocialIcon->getLocalZOrder());
@@ -283,6 +288,8 @@ void LevelButton::updateFriendsOfThisLevel()
 {
     socialIconContainer_->setPosition(static_cast<float>(button_->getPositionX() - relativeOffsetX_),
                                       static_cast<float>(button_->getPositionY() - relativeOffsetY_));
+    if (socialIconGroup_)
+        MapSocial::instance().setFriends(socialIconGroup_, level_);
 }
 
 platform::AnimationSpritePtr LevelButton::create_animation(const std::string& animationName,

@@ -53,7 +53,7 @@ public:
     static void getSelfIconOffset();
     static platform::NodePtr getSelfIcon();
     static std::optional<int> getButtonSelfIconLevel();
-    // Nothing is shared yet: the friends' pictures come with the social network.
+    // Places the friends' container beside the button and shows this level's friends in it.
     void updateFriendsOfThisLevel();
 
     // A frame-animation sprite at its authored size, playing one animation of a ".json" set.
@@ -88,6 +88,7 @@ private:
     std::array<platform::SpritePtr, 3> star_;
     platform::NodePtr levellabel_;
     platform::NodePtr socialIconContainer_;
+    platform::NodePtr socialIconGroup_;  // the social network's pictures; none without it
     double relativeOffsetX_ = 0, relativeOffsetY_ = 0;
     int level_ = 0;
     float pressY_ = 0;

@@ -10,6 +10,7 @@
 #include "script/meta/LevelButton.h"
 #include "script/meta/MapAnimation.h"
 #include "script/meta/MapCloud.h"
+#include "script/meta/MapSocial.h"
 #include "script/shell/DataHelper.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/ShieldLayer.h"
@@ -351,6 +352,7 @@ void Map::setOpenNextLevelState(int curLevel)
 void Map::onNodeEnter()
 {
     tableView->setTouchEnabled(true);
+    MapSocial::instance().refresh();
     updateFriendsMaxLevelInfo();
     exeChainEvent();
 }

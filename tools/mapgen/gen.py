@@ -158,7 +158,11 @@ def templates():
     return with_children(node("mapTemplates", "root", "Node", "mapTemplates", W, SCREEN_H, 0, 0, 0, visible=False), [
         level_button_template(),
         sprite("PlayerSelfIcon", "mapTemplates", "PlayerSelfIcon", "map_self_marker.png", 100, 118, 300, 410, 6),
-        node("FriendsIconContainer", "mapTemplates", "Node", "FriendsIconContainer", 120, 60, 170, 280, 3),
+        # The social layer puts the friends' pictures at these holders and sizes them by the first.
+        with_children(node("FriendsIconContainer", "mapTemplates", "Node", "FriendsIconContainer", 180, 60, 40, 270,
+                           3), [node(f"SocialIcon_{i}", "FriendsIconContainer", "Node", f"SocialIcon_{i}", 56, 56,
+                                     30 + 60 * (i - 1), 30, i, 0.5, 0.5) for i in (1, 2, 3)]),
+        sprite("PlayerSelfPhotoPic", "mapTemplates", "PlayerSelfPhotoPic", "avatar_default.png", 64, 64, 300, 420, 7),
         cloud_template(),
         with_children(button("cloudLock", "mapTemplates", "cloudLock", "cloud_lock.png", 150, 150, 540, 600, 9), [
             sprite("CloudNodeSprite", "cloudLock", "CloudNodeSprite", "cloud_lock.png", 150, 150, 75, 75, 1)]),
@@ -197,8 +201,9 @@ def cloud_dialog():
 
 
 def layout():
+    # The social layer's rank strip comes in as a sub-layout; the dialogs that show it move it.
     root = {"id": "root", "type": "Layer", "isRootLayer": True, "name": "MapSceneRoot", "subtype": "unknown",
-            "width": W, "height": SCREEN_H}
+            "width": W, "height": SCREEN_H, "subjson": [{"jsonpath": "FriendsInfo.json", "parent": "root"}]}
     return with_children(root, [map_entries(), templates(), top_panel(), cloud_dialog()])
 
 
