@@ -11,6 +11,7 @@
 #include "iap/Iap.h"
 #include "platform/core/Director.h"
 #include "script/features/BuyBoosterDialog.h"
+#include "script/features/RankStripHost.h"
 #include "script/features/UseBooster.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
@@ -110,6 +111,7 @@ void MapScene::build()
         throw ScriptError("MapScene: the map's resources were not cached before the map");
     animationConfig = *config;
     buildMap();
+    RankStripHost::instance().create();
     lifeBar = LifeBar::create();
     ObjectCreator& objects = ObjectCreator::instance();
     coinNumber = objects.getObjectByName("mapCoinNumber");
