@@ -26,6 +26,16 @@ std::string script(const std::string& name)
     return text.str();
 }
 
+// The step (counted from 1) that expects the level won: the swaps before it follow the seed.
+int wonStep(const std::string& text)
+{
+    const nlohmann::json steps = nlohmann::json::parse(text)["steps"];
+    const nlohmann::json won = {{"expect", {{"levelState", "won"}}}};
+    const auto found = std::find(steps.begin(), steps.end(), won);
+    EXPECT_NE(found, steps.end()) << "the script expects the win";
+    return static_cast<int>(found - steps.begin()) + 1;
+}
+
 } // namespace
 
 using FirstRun = DriveTest;
@@ -53,21 +63,23 @@ TEST_F(FirstRun, TitleThenTheFirstLevelWonThenTheWinIsKeptAtTheNextStart)
     const nlohmann::json& before = line(7);
     EXPECT_EQ(before["level"], 1);
     EXPECT_EQ(before["score"], 0);
-    // Each swap the player makes spends a move and scores.
-    for (int step = 9; step < 12; ++step) {
-        EXPECT_EQ(line(step)["moves"], line(step - 1)["moves"].get<int>() - 1) << "step " << step;
+    // Each swap the player makes scores, and spends a move while the level goes on.
+    const int won = wonStep(script("2-first-level.json"));
+    for (int step = 8; step < won; ++step) {
         EXPECT_GT(line(step)["score"], line(step - 1)["score"]) << "step " << step;
+        if (line(step)["levelState"] == "playing") {
+            EXPECT_EQ(line(step)["moves"], line(step - 1)["moves"].get<int>() - 1) << "step " << step;
+        }
     }
-    const nlohmann::json& won = line(15);
-    EXPECT_EQ(won["levelState"], "won");
-    const int reward = won["coins"].get<int>();
+    EXPECT_EQ(line(won)["levelState"], "won");
+    const int reward = line(won)["coins"].get<int>();
     EXPECT_GT(reward, 0) << "a won level pays coins";
-    EXPECT_EQ(won["lives"], 5) << "a won level costs no life";
+    EXPECT_EQ(line(won)["lives"], 5) << "a won level costs no life";
     // Back on the map the next level opens by its reveal, and then its start dialog plays it.
-    EXPECT_FALSE(touchable(17, "mapLevelButton_2"));
-    EXPECT_TRUE(touchable(18, "mapLevelButton_2"));
-    EXPECT_EQ(line(19)["level"], 2);
-    EXPECT_EQ(line(19)["levelState"], "playing");
+    EXPECT_FALSE(touchable(won + 2, "mapLevelButton_2"));
+    EXPECT_TRUE(touchable(won + 3, "mapLevelButton_2"));
+    EXPECT_EQ(line(won + 4)["level"], 2);
+    EXPECT_EQ(line(won + 4)["levelState"], "playing");
 
     const Run again = toRun(Drive::run(arguments({}), script("3-second-start.json")));
     ASSERT_EQ(again.status, Drive::kAllHeld) << again.errors;
