@@ -4,6 +4,7 @@
 #include "engine/ui/StrokeTTFFont.h"
 #include "platform/core/Director.h"
 #include "platform/core/LayerColor.h"
+#include "script/features/TutorialEngine.h"
 #include "script/shell/Helper.h"
 #include "script/shell/LoadingScene.h"
 #include "script/shell/ModalLayer.h"
@@ -62,7 +63,11 @@ void StartScene::enterMap() {
     Helper::enterLoadingScene();
 }
 
-void StartScene::onNodeEnter() { setTouchEnable(true); }
+void StartScene::onNodeEnter() {
+    // Once a run (later calls do nothing); here rather than at building, which a run may skip.
+    TutorialEngine::getInstance().init();
+    setTouchEnable(true);
+}
 
 void StartScene::onNodeExit() { setTouchEnable(false); }
 

@@ -27,7 +27,7 @@ using BoosterJourney = DriveTest;
 
 TEST_F(BoosterJourney, SpoonsUsedUpThenTooFewCoinsThenBoughtAndUsed)
 {
-    const Run firstWin = toRun(Drive::run(arguments({"--level", "1"}), script("first-run/2-first-level.json")));
+    const Run firstWin = toRun(Drive::run(arguments({"--level", "1"}), script("boosters/0-win-level-1.json")));
     ASSERT_EQ(firstWin.status, Drive::kAllHeld) << firstWin.errors;
     const int reward = firstWin.lines.back()["coins"].get<int>();
     ASSERT_LT(reward, kSpoonPrice) << "the journey needs a first win too small for a pack";

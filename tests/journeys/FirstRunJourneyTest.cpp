@@ -7,7 +7,9 @@
 // notice if it broke: a scene, a level's state, coins or lives in the lines. Today the title is a
 // plain stand-in that a tap anywhere leaves for the map, and the start and complete dialogs are
 // stand-ins that play the level at once and go back to the map two seconds after a win.
-// The hint swaps follow the seed and the level: a change to either that changes how many swaps win
+// The first level opens with its tutorial: the mask shows, the swap the hint search finds is
+// refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
+// swaps follow the seed and the level: a change to either that changes how many swaps win
 // shows as a failed expectation of "won" or a step after the level is over.
 
 #include "tests/app/drive/DriveFixture.h"
@@ -63,9 +65,12 @@ TEST_F(FirstRun, TitleThenTheFirstLevelWonThenTheWinIsKeptAtTheNextStart)
     const nlohmann::json& before = line(7);
     EXPECT_EQ(before["level"], 1);
     EXPECT_EQ(before["score"], 0);
+    // While the first lesson runs, only the taught swap is taken.
+    EXPECT_EQ(line(9)["moves"], before["moves"]) << "a swap other than the taught one";
+    EXPECT_EQ(line(9)["score"], 0);
     // Each swap the player makes scores, and spends a move while the level goes on.
     const int won = wonStep(script("2-first-level.json"));
-    for (int step = 8; step < won; ++step) {
+    for (int step = 10; step < won; ++step) {
         EXPECT_GT(line(step)["score"], line(step - 1)["score"]) << "step " << step;
         if (line(step)["levelState"] == "playing") {
             EXPECT_EQ(line(step)["moves"], line(step - 1)["moves"].get<int>() - 1) << "step " << step;
