@@ -54,7 +54,7 @@ TEST_F(LevelButtonTest, TapStartsAnOpenedLevelAndDragsAndLocksDoNot)
     tap(buttonPoint(2));
     ASSERT_TRUE(levelStarted());
     EXPECT_EQ(MapScene::instance()->level, 2);
-    EXPECT_EQ(LevelViewer::instance()->level, 2);
+    EXPECT_EQ(LevelViewer::instance()->currentLevel(), 2);
 }
 
 // The one highlight and the player's picture go to the button lit last.
