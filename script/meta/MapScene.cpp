@@ -12,6 +12,7 @@
 #include "platform/core/Director.h"
 #include "script/features/BuyBoosterDialog.h"
 #include "script/features/RankStripHost.h"
+#include "script/features/TutorialEngine.h"
 #include "script/features/UseBooster.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
@@ -81,6 +82,7 @@ void MapScene::resetInstance()
 {
     if (MapHost::installed() == single().instance.get())
         MapHost::install(nullptr);
+    TutorialEngine::setMapNewLevel(nullptr);
     Map::resetInstance();
     if (single().instance)
         single().instance->removeFromParent(true);
@@ -132,6 +134,10 @@ void MapScene::build()
     const platform::Size size = getContentSize();
     fullScreenPaticle->setPosition(size.width / 2, size.height / 2);
     MapHost::install(this);
+    TutorialEngine::setMapNewLevel([](int level) {
+        if (const std::shared_ptr<MapScene> scene = instance())
+            scene->newLevel = level;
+    });
     XLog::info("MapScene.create");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/FileUtils.h"
 #include "script/features/MapHost.h"
+#include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
 #include "script/shell/DataHelper.h"
 #include "script/shell/Helper.h"
@@ -48,6 +49,8 @@ protected:
         Helper::setSceneModule(Helper::SceneKind::Map, MapScene::sceneModule());
         Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
         ModalLayer::prepareShared(platform::Layer::create());
+        // The map's tests play their own levels: no lesson holds their swaps.
+        TutorialEngine::setReader([](const std::string&) -> std::optional<std::string> { return R"({"stepchain": []})"; });
         LevelViewer::resetInstance();
         MapScene::resetInstance();
         Helper::cacheResource();
@@ -58,6 +61,8 @@ protected:
     {
         MapScene::resetInstance();
         LevelViewer::resetInstance();
+        TutorialEngine::resetInstance();
+        TutorialEngine::setReader(nullptr);
         context.reset();
         DeviceScreen::width.reset();
         DeviceScreen::height.reset();

@@ -1,6 +1,7 @@
 #include "MapSceneFixture.h"
 
 #include "engine/XLog.h"
+#include "script/features/TutorialEngine.h"
 #include "script/shell/GameConfig.h"
 #include "tests/script/level/LevelSceneFixture.h"
 
@@ -50,6 +51,22 @@ TEST_F(MapSceneHubTest, NoLifeLeftStartsNoLevel)
     EXPECT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 1));
 }
 
+// A lesson that opens the start dialog on the map opens it for the highest opened level; once the
+// map is gone the lesson has no map to set it on.
+TEST_F(MapSceneHubTest, ALessonOpensTheStartDialogOfTheHighestOpenedLevel)
+{
+    openLevels(3);
+    enterMap();
+    TutorialEngine::getInstance().showMapPlayDialog();
+    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 2));
+    EXPECT_EQ(LevelViewer::instance()->currentLevel(), 3);
+
+    MapScene::resetInstance();
+    TutorialEngine::getInstance().showMapPlayDialog();
+    run(0.1);
+    EXPECT_FALSE(MapScene::instance());
+}
+
 // The whole road through the real scenes: from the title a tap leads through the loading scene
 // to the map, a tap on level 1 plays it, one matching swap wins it, and back on the map the
 // entry sequence reveals level 2.
@@ -80,7 +97,7 @@ TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
     tap(buttonPoint(1));
     ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 2));
     LevelViewer& scene = *LevelViewer::instance();
-    ASSERT_TRUE(runUntil([&scene] { return scene.canTouch && scene.state == GameState::GAMESTATE_GAMING; }, 10));
+    ASSERT_TRUE(runUntil([&scene] { return scene.session.canTouch && scene.session.state == GameState::GAMESTATE_GAMING; }, 10));
     const auto cellPoint = [&scene](int index) {
         return scene.convertToWorldSpace({static_cast<float>(GridUtil::getPosX(index)), static_cast<float>(GridUtil::getPosY(index))});
     };
