@@ -5,6 +5,7 @@
 #include "engine/ScriptError.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/ui/CommonPlacement.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/Director.h"
 #include "script/meta/LevelButton.h"
@@ -144,7 +145,7 @@ void Map::takeOverLayout(const platform::NodePtr& layout)
     for (const platform::NodePtr& child : children)
         addChild(child, child->getLocalZOrder());
     layout->removeFromParent(false);
-    ObjectCreator::instance().registerName(layout->getName(), shared_from_this());
+    NamedObjects::instance().registerName(layout->getName(), shared_from_this());
 }
 
 void Map::makeLevelButtons()

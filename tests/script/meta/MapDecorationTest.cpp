@@ -1,6 +1,6 @@
 #include "MapSceneFixture.h"
 
-#include "engine/ui/ObjectCreator.h"
+#include "engine/ui/NamedObjects.h"
 #include "engine/ui/XBatchAnimationLoader.h"
 
 #include <cmath>
@@ -165,7 +165,7 @@ TEST_F(MapDecorationTest, ReadingTheListKeepsOnlyWhatCanBeShown)
         markers.push_back(platform::Node::create());
         markers.back()->setContentSize({40, 50});
         map().addChild(markers.back());
-        ObjectCreator::instance().registerName(name, markers.back());
+        NamedObjects::instance().registerName(name, markers.back());
     }
     json many = json::array();
     for (int i = 0; i < 40; ++i)
