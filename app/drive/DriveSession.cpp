@@ -16,6 +16,9 @@
 #include "platform/services/FileUtils.h"
 #include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
+#include "script/meta/CartoonScene.h"
+#include "script/meta/MapScene.h"
+#include "script/meta/StartScene.h"
 #include "script/shell/Helper.h"
 
 #include <SDL.h>
@@ -62,6 +65,9 @@ void DriveSession::forgetEarlierRun()
     director.reset();
     LevelViewer::resetInstance();
     TutorialEngine::resetInstance();
+    MapScene::resetInstance();
+    CartoonScene::resetInstance();
+    StartScene::resetInstance();
     Helper::reset();
     EventCenter::instance().reset();
     ObjectCreator::instance().reset();

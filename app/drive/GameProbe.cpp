@@ -38,8 +38,12 @@ std::string GameProbe::sceneName()
         return "unknown";
     // The shell records a scene when it builds it; it is on screen once the director swapped it in.
     const platform::NodePtr layer = Helper::runningInstance();
-    if (layer && rootOf(*layer) == running.get())
+    if (layer && rootOf(*layer) == running.get()) {
+        // The reports name the story "unknown"; a drive script names it.
+        if (Helper::runningSceneKind() == Helper::SceneKind::Cartoon)
+            return "CartoonScene";
         return Helper::getCurrentSceneString();
+    }
     return showsLoadingScreen(*running) ? "LoadingScene" : "unknown";
 }
 

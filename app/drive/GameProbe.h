@@ -19,8 +19,8 @@ public:
         int score = 0;
     };
 
-    // "StartScene", "MapScene", "GameScene" once its screen is on, "LoadingScene" while the
-    // hand-over screen shows, "unknown" otherwise (the story, nothing running yet).
+    // "StartScene", "CartoonScene", "MapScene", "GameScene" once its screen is on, "LoadingScene"
+    // while the hand-over screen shows, "unknown" otherwise (nothing running yet).
     static std::string sceneName();
     // The object of that name in the named-object pool when it and all its ancestors are visible
     // in the running scene.

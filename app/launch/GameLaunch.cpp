@@ -1,10 +1,12 @@
 #include "app/launch/GameLaunch.h"
 
 #include "engine/ScriptError.h"
+#include "iap/Iap.h"
 #include "platform/core/Director.h"
 #include "platform/services/FileUtils.h"
 #include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
+#include "script/meta/BuyCoinDialog.h"
 #include "script/online/UserReport.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
@@ -39,10 +41,31 @@ std::optional<std::string> checkStartLevel(const platform::AppOptions& options)
            + std::to_string(last);
 }
 
+namespace {
+
+// The coin shop buys through the store module, and the store is asked again for unrecorded
+// purchases whenever the game comes back to the foreground.
+void connectStore()
+{
+    BuyCoinDialog::setStore({&Iap::isBillingSupport, &Iap::purchaseItem,
+                             [](BuyCoinDialog::Store::Success success, BuyCoinDialog::Store::Success silentSuccess,
+                                BuyCoinDialog::Store::Failure failure) {
+                                 Iap::registerSuccessCallback(
+                                     [success](const std::string& sku, const nlohmann::json&) { success(sku); });
+                                 Iap::registerSilenceSuccessCallback(
+                                     [silentSuccess](const std::string& sku, const nlohmann::json&) { silentSuccess(sku); });
+                                 Iap::registerFailCallback(std::move(failure));
+                             }});
+    Helper::setLifecycleHooks({&Iap::queryInventory, {}});
+}
+
+}  // namespace
+
 bool startGame(const StartupOptions& startup)
 {
     StartupOptions withSize = startup;
     withSize.windowSize = platform::Director::instance().getWinSize();
+    connectStore();
     Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
     SocialSeams::install();
     // The map's level and the level's targets are left to the map and the failed-level report.

@@ -53,10 +53,7 @@ void StrokeTTFFont::setFontName(const std::string& fontname)
     }
     if (!bitmap_->setFntFile(bitmapFontFile(fontname)))
         XLog::warn("StrokeTTFFont: no bitmap font for", fontname);
-    const double scale = UiLayoutParser::MinScale * fontsize_ / BITMAP_FONT_BASE;
-    setScale(static_cast<float>(scale));
-    LayoutMarks& marks = LayoutMarks::of(*this);
-    marks.originalX = marks.originalY = scale;
+    setOwnScale(UiLayoutParser::MinScale * fontsize_ / BITMAP_FONT_BASE);
     showLabelSize();
 }
 
@@ -64,11 +61,11 @@ void StrokeTTFFont::setFontSize(double size)
 {
     fontsize_ = size;
     if (convertToBMP_) {
-        setScale(static_cast<float>(UiLayoutParser::MinScale * size / BITMAP_FONT_BASE));
+        setOwnScale(UiLayoutParser::MinScale * size / BITMAP_FONT_BASE);
         return;
     }
     outline_->setFontSize(static_cast<float>(size));
-    setScale(static_cast<float>(UiLayoutParser::MinScale));
+    setOwnScale(UiLayoutParser::MinScale);
     showLabelSize();
 }
 
@@ -83,7 +80,7 @@ void StrokeTTFFont::setString(const std::string& str)
         return;
     }
     outline_->setString(str);
-    setScale(static_cast<float>(UiLayoutParser::MinScale));
+    setOwnScale(UiLayoutParser::MinScale);
     if (strokesize_ > 0)
         renderOutline();
     showLabelSize();
@@ -96,7 +93,15 @@ void StrokeTTFFont::renderOutline()
     outline_->enableOutline({channel(strokecolor_.r), channel(strokecolor_.g), channel(strokecolor_.b)},
                             static_cast<int>(strokesize_));
     ++outlineRenders_;
-    setScale(1);
+    setOwnScale(1);
+}
+
+// Scale sequences scale about the base scale, so it follows the scale the label gives itself.
+void StrokeTTFFont::setOwnScale(double scale)
+{
+    setScale(static_cast<float>(scale));
+    LayoutMarks& marks = LayoutMarks::of(*this);
+    marks.originalX = marks.originalY = scale;
 }
 
 void StrokeTTFFont::setNumber(double number) { setString(numberText(number)); }

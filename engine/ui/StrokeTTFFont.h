@@ -49,6 +49,7 @@ public:
     StrokeTTFFont() = default;
 
 private:
+    void setOwnScale(double scale);
     void showLabelSize();
     void renderOutline();
     platform::TextHAlignment alignment() const;

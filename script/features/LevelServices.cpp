@@ -6,8 +6,24 @@
 
 #include <algorithm>
 
+namespace {
+
+std::function<void(int)>& lifeBar()
+{
+    static auto* changeLife = new std::function<void(int)>;
+    return *changeLife;
+}
+
+} // namespace
+
+void LevelServices::installLifeBar(std::function<void(int change)> changeLife) { lifeBar() = std::move(changeLife); }
+
 void LevelServices::changeLife(int change)
 {
+    if (lifeBar()) {
+        lifeBar()(change);
+        return;
+    }
     const int lives = std::clamp(DataHelper::getLifeCount() + change, 0, DataHelper::MAX_LIFE_COUNT);
     DataHelper::setLifeCount(lives);
 }

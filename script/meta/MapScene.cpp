@@ -10,18 +10,23 @@
 #include "engine/ui/XParticleSystemQuad.h"
 #include "iap/Iap.h"
 #include "platform/core/Director.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "script/features/BuyBoosterDialog.h"
 #include "script/features/RankStripHost.h"
 #include "script/features/TutorialEngine.h"
 #include "script/features/UseBooster.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
+#include "script/meta/BuyCoinSuccess.h"
 #include "script/meta/BuyLifeDialog.h"
 #include "script/meta/CloudDialog.h"
+#include "script/meta/DialogParent.h"
 #include "script/meta/LevelButton.h"
 #include "script/meta/Map.h"
 #include "script/meta/MapAnimation.h"
+#include "script/meta/MapBoosterDialogHost.h"
 #include "script/meta/MapCloud.h"
+#include "script/meta/StartScene.h"
 #include "script/online/AdUtil.h"
 #include "script/online/AssetManager.h"
 #include "script/online/UserReport.h"
@@ -90,6 +95,12 @@ void MapScene::resetInstance()
     LevelButton::resetShared();
     MapCloud::resetTemplate();
     CloudDialog::resetInstance();
+    PlayDialog::resetInstance();
+    BuyCoinDialog::resetInstance();
+    LifeBar::resetInstance();
+    LifeCoinPanel::resetInstance();
+    BuyBoosterDialog::resetInstance();
+    DialogParent::reset();
 }
 
 MapScene::~MapScene()
@@ -114,22 +125,21 @@ void MapScene::build()
     animationConfig = *config;
     buildMap();
     RankStripHost::instance().create();
-    lifeBar = LifeBar::create();
-    ObjectCreator& objects = ObjectCreator::instance();
-    coinNumber = objects.getObjectByName("mapCoinNumber");
-    buyCoinButton = std::dynamic_pointer_cast<Button>(objects.getObjectByName("buyCoinButton"));
-    if (!coinNumber || !buyCoinButton)
-        throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " has no \"mapCoinNumber\" or \"buyCoinButton\"");
-    buyCoinButton->setClickupCallback([](const std::any&, float, float) { BuyCoinDialog::show(instance()); });
-    playDialog = PlayDialog::create();
+    DialogParent::setMapScene(shared_from_this(), layer);
+    lifeCoinPanel = &LifeCoinPanel::create();
+    lifeBar = &LifeBar::create();
+    BuyCoinDialog::create();
+    playDialog = &PlayDialog::create();
+    lifeCoinPanel->coinButton()->setClickupCallback(
+        [](const std::any&, float, float) { BuyCoinDialog::instance()->show(instance()); });
+    BuyBoosterDialog::setHost(std::make_shared<MapBoosterDialogHost>());
     UseBooster::init();
     BuyBoosterDialog::instance();
     const platform::Size mapSize = mapInstance->getContentSize();
     mapInstance->setContentSize({static_cast<float>(Map::screenWidth()), mapSize.height});
-    if (platform::NodePtr island = objects.getObjectByName("islandContainer"))
+    if (platform::NodePtr island = ObjectCreator::instance().getObjectByName("islandContainer"))
         Common::alignCenterXWithNode(*island, *mapInstance);
     LevelViewer::getScene();
-    lifeCoinPanel = LifeCoinPanel::create();
     fullScreenPaticle = XParticleSystemQuad::create(FULL_SCREEN_PARTICLE);
     const platform::Size size = getContentSize();
     fullScreenPaticle->setPosition(size.width / 2, size.height / 2);
@@ -143,6 +153,9 @@ void MapScene::build()
 
 void MapScene::buildLayout()
 {
+    // The top panel and the map's dialogs draw from the title's sheet; a map entered without the
+    // title (a level started from the command line, then left) must still find it.
+    platform::SpriteFrameCache::instance().addSpriteFramesWithFile(StartScene::SHEET_FILE);
     layer = UiLayoutParser::parse(LAYOUT_FILE);
     if (!layer)
         throw ScriptError(std::string("MapScene: ") + LAYOUT_FILE + " gives no screen");
@@ -189,20 +202,17 @@ void MapScene::showPlayDialog(int level)
     if (!scene)
         return;
     if (scene->lifeBar->getLifeCount() <= 0) {
-        if (BuyLifeDialog::show(scene->layer) && DataHelper::getLifeCount() < LifeBar::MAX_LIFE_COUNT)
+        if (BuyLifeDialog::instance()->show(scene->layer) && DataHelper::getLifeCount() < LifeBar::MAX_LIFE_COUNT)
             UserReport::postEvent("BuyLifeDialogShow");
         return;
     }
+    scene->level = level;
     scene->playDialog->show(level);
 }
 
 // ---- Top panel ----
 
-void MapScene::resetCoinNumber()
-{
-    if (auto* label = dynamic_cast<StrokeTTFFont*>(coinNumber.get()))
-        label->setString(std::to_string(DataHelper::getCoin()));
-}
+void MapScene::resetCoinNumber() { lifeCoinPanel->resetCoinLabel(); }
 
 void MapScene::enableTopTwoButton(bool isEnable)
 {
@@ -217,8 +227,8 @@ void MapScene::resetAllDialogs()
     playDialog->hide();
     if (BuyBoosterDialog::isShow())
         BuyBoosterDialog::instance().moveOut(nullptr, true);
-    BuyCoinDialog::close();
-    BuyLifeDialog::close();
+    BuyCoinDialog::instance()->close(true);
+    BuyLifeDialog::instance()->close();
     if (CloudDialog* dialog = CloudDialog::instance())
         dialog->close();
     Helper::setEffectsMuted(false);
@@ -256,7 +266,8 @@ void MapScene::onNodeExit()
 
 bool MapScene::isBusy() const
 {
-    return PlayDialog::isShow() || BuyCoinDialog::isShow() || BuyLifeDialog::isShow() || BuyBoosterDialog::isShow()
+    return PlayDialog::isShow() || BuyCoinDialog::isShow() || BuyCoinSuccess::isShow() || BuyLifeDialog::isShow()
+        || BuyBoosterDialog::isShow()
         || !mapInstance->isBackKeyEnable()
         || mapInstance->isNeedOpenNewLevel() || CloudDialog::isShow() || ModalLayer::isShow();
 }

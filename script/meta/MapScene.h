@@ -47,7 +47,6 @@ public:
     void setOpenNextLevelState(int level) override;
 
     void resetCoinNumber();
-    void updateCoin() { resetCoinNumber(); }
     // Shows or hides the top panel "mapSceenTopUi".
     void enableTopTwoButton(bool isEnable);
     // Closes the map's dialogs at once and without sound.
@@ -61,11 +60,10 @@ public:
     platform::NodePtr layer;  // the layout "MapScene.json": parent of the map's dialogs
     std::shared_ptr<Map> mapInstance;
     nlohmann::json animationConfig;
-    std::unique_ptr<LifeBar> lifeBar;
-    platform::NodePtr coinNumber;
-    ButtonPtr buyCoinButton;
-    std::unique_ptr<PlayDialog> playDialog;
-    std::unique_ptr<LifeCoinPanel> lifeCoinPanel;
+    // The meta game's parts, kept for the run; the map makes them when it is first built.
+    LifeBar* lifeBar = nullptr;
+    PlayDialog* playDialog = nullptr;
+    LifeCoinPanel* lifeCoinPanel = nullptr;
     platform::ParticleSystemPtr fullScreenPaticle;
     int newLevel = -1;
     int level = 0;  // the level whose start dialog opened last

@@ -15,6 +15,7 @@
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
 #include "platform/services/HttpClient.h"
+#include "script/meta/CartoonScene.h"
 #include "script/meta/MapScene.h"
 #include "script/meta/StartScene.h"
 #include "script/online/AdUtil.h"
@@ -201,6 +202,7 @@ void Main::startupCallback(const std::function<void()>& enterFirstScene) {
     step("scene modules");
     Helper::setSceneModule(Helper::SceneKind::Start, {&StartScene::getScene, &StartScene::getLayer, {}, {}});
     Helper::setSceneModule(Helper::SceneKind::Map, MapScene::sceneModule());
+    Helper::setSceneModule(Helper::SceneKind::Cartoon, {&CartoonScene::getScene, &CartoonScene::getLayer, {}, {}});
     step("shared sheets");
     Helper::cacheResource();
     if (enterFirstScene) {

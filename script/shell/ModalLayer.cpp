@@ -70,6 +70,11 @@ ModalLayerPtr ModalLayer::prepareShared(const platform::NodePtr& layoutObject) {
 
 ModalLayerPtr ModalLayer::shared() { return sharedMask(); }
 
+void ModalLayer::resetShared() {
+    if (sharedMask()) sharedMask()->platform::Node::removeFromParent(false);
+    sharedMask().reset();
+}
+
 void ModalLayer::addBlackBottom() {
     const auto& size = getContentSize();
     const float width = size.width * getScaleX();

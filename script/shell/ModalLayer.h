@@ -25,6 +25,8 @@ public:
     static ModalLayerPtr prepareShared(const platform::NodePtr& layoutObject);
     // The shared mask; null before the title scene prepared it.
     static ModalLayerPtr shared();
+    // For tests: forgets the shared mask, so the next title prepares its own.
+    static void resetShared();
 
     // True from the moment a mask enters the screen until one leaves it.
     static bool isShow() { return isShowing; }

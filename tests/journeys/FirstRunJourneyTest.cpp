@@ -4,9 +4,9 @@
 // Adding to the journey when a screen lands: put its steps in the script where the player meets it
 // (a tap on its button by name, then {"until": {"scene": ...}} or {"until": {"visible": ...}} for
 // what it opens, an {"expect": ...} for what must show), and check here what the player would
-// notice if it broke: a scene, a level's state, coins or lives in the lines. Today the title is a
-// plain stand-in that a tap anywhere leaves for the map, and the start and complete dialogs are
-// stand-ins that play the level at once and go back to the map two seconds after a win.
+// notice if it broke: a scene, a level's state, coins or lives in the lines. The complete dialog is
+// still a stand-in that goes back to the map two seconds after a win and opens the next level's
+// start dialog there.
 // The first level opens with its tutorial: the mask shows, the swap the hint search finds is
 // refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
 // swaps follow the seed and the level: a change to either that changes how many swaps win
@@ -42,13 +42,13 @@ int wonStep(const std::string& text)
 
 using FirstRun = DriveTest;
 
-TEST_F(FirstRun, TitleThenTheFirstLevelWonThenTheWinIsKeptAtTheNextStart)
+TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelAndBackThenTheNextStartKeepsItAll)
 {
     const Run start = toRun(Drive::run(arguments({}), script("1-first-start.json")));
     ASSERT_EQ(start.status, Drive::kAllHeld) << start.errors;
     const nlohmann::json& title = start.lines.back();
     EXPECT_EQ(title["scene"], "StartScene");
-    EXPECT_EQ(title["coins"], 0);
+    EXPECT_EQ(title["coins"], firstRunGift()) << "a new player's gift";
     EXPECT_EQ(title["lives"], 5);
 
     const Run level = toRun(Drive::run(arguments({}), script("2-first-level.json")));
@@ -58,37 +58,52 @@ TEST_F(FirstRun, TitleThenTheFirstLevelWonThenTheWinIsKeptAtTheNextStart)
         const nlohmann::json& names = line(step)["touchable"];
         return std::find(names.begin(), names.end(), name) != names.end();
     };
-    // The title leads to the map, where only the first level is open.
-    EXPECT_EQ(line(3)["scene"], "MapScene");
-    EXPECT_TRUE(touchable(4, "mapLevelButton_1"));
-    EXPECT_FALSE(touchable(4, "mapLevelButton_2"));
-    const nlohmann::json& before = line(7);
+    // The first press of play shows the story, whose skip button leads to the map, where only the
+    // first level is open.
+    EXPECT_EQ(line(4)["scene"], "CartoonScene");
+    EXPECT_EQ(line(6)["scene"], "MapScene");
+    EXPECT_TRUE(touchable(7, "mapLevelButton_1"));
+    EXPECT_FALSE(touchable(7, "mapLevelButton_2"));
+    // The start dialog's play takes a life.
+    EXPECT_EQ(line(10)["scene"], "MapScene");
+    EXPECT_EQ(line(10)["lives"], 5);
+    EXPECT_EQ(line(12)["lives"], 4) << "a start costs a life";
+    const nlohmann::json& before = line(13);
     EXPECT_EQ(before["level"], 1);
     EXPECT_EQ(before["score"], 0);
     // While the first lesson runs, only the taught swap is taken.
-    EXPECT_EQ(line(9)["moves"], before["moves"]) << "a swap other than the taught one";
-    EXPECT_EQ(line(9)["score"], 0);
+    EXPECT_EQ(line(16)["moves"], before["moves"]) << "a swap other than the taught one";
+    EXPECT_EQ(line(16)["score"], 0);
     // Each swap the player makes scores, and spends a move while the level goes on.
     const int won = wonStep(script("2-first-level.json"));
-    for (int step = 10; step < won; ++step) {
+    for (int step = 17; step < won; ++step) {
         EXPECT_GT(line(step)["score"], line(step - 1)["score"]) << "step " << step;
         if (line(step)["levelState"] == "playing") {
             EXPECT_EQ(line(step)["moves"], line(step - 1)["moves"].get<int>() - 1) << "step " << step;
         }
     }
     EXPECT_EQ(line(won)["levelState"], "won");
-    const int reward = line(won)["coins"].get<int>();
-    EXPECT_GT(reward, 0) << "a won level pays coins";
-    EXPECT_EQ(line(won)["lives"], 5) << "a won level costs no life";
+    const int coins = line(won)["coins"].get<int>();
+    EXPECT_GT(coins, firstRunGift()) << "a won level pays coins";
+    EXPECT_EQ(line(won)["lives"], 5) << "a win gives the life back";
     // Back on the map the next level opens by its reveal, and then its start dialog plays it.
     EXPECT_FALSE(touchable(won + 2, "mapLevelButton_2"));
     EXPECT_TRUE(touchable(won + 3, "mapLevelButton_2"));
-    EXPECT_EQ(line(won + 4)["level"], 2);
-    EXPECT_EQ(line(won + 4)["levelState"], "playing");
+    EXPECT_EQ(line(won + 5)["scene"], "MapScene");
+    EXPECT_EQ(line(won + 8)["level"], 2);
+    EXPECT_EQ(line(won + 8)["levelState"], "playing");
+    EXPECT_EQ(line(won + 8)["lives"], 4);
 
+    // Closed in the middle of level 2: the next start keeps the coins, the life that level took
+    // and the open levels, and play goes straight to the map.
     const Run again = toRun(Drive::run(arguments({}), script("3-second-start.json")));
     ASSERT_EQ(again.status, Drive::kAllHeld) << again.errors;
-    EXPECT_EQ(again.lines.back()["scene"], "StartScene");
-    EXPECT_EQ(again.lines.back()["coins"], reward) << "the coins of the win are kept";
+    const auto next = [&again](int step) -> const nlohmann::json& { return again.lines.at(static_cast<std::size_t>(step - 1)); };
+    EXPECT_EQ(next(2)["scene"], "StartScene");
+    EXPECT_EQ(next(2)["coins"], coins) << "the coins of the win are kept";
+    EXPECT_EQ(next(2)["lives"], 4);
+    EXPECT_EQ(next(4)["scene"], "MapScene") << "the story shows once";
+    const nlohmann::json& names = next(5)["touchable"];
+    EXPECT_NE(std::find(names.begin(), names.end(), "mapLevelButton_2"), names.end());
     EXPECT_TRUE(std::filesystem::exists(dataFolder() / "GameConfig.json"));
 }

@@ -9,6 +9,7 @@
 #include "tools/artgen/PieceArt.h"
 #include "tools/artgen/SceneryArt.h"
 #include "tools/artgen/SocialArt.h"
+#include "tools/artgen/TitleArt.h"
 #include "tools/artgen/UiArt.h"
 
 #include <cmath>
@@ -409,13 +410,31 @@ Frames scene1(const SheetInputs& inputs) {
             [i, plan](cairo_t* cr, double w, double h) { MapArt::background(cr, w, h, i - 1, *plan); });
     }
     add(f, "game_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) { SceneryArt::levelBackground(cr, w, h); });
-    add(f, "title_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) { SceneryArt::titleBackground(cr, w, h); });
-    add(f, "story_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) {
-        SceneryArt::titleBackground(cr, w, h);
-        cairo_save(cr);
-        cairo_translate(cr, w * 0.1, h * 0.55);
-        SceneryArt::house(cr, w * 0.3, w * 0.3);
-        cairo_restore(cr);
+    return f;
+}
+
+// The title's and the story's pictures, and the title's own buttons and marks.
+Frames title() {
+    Frames f;
+    add(f, "title_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) { TitleArt::backdrop(cr, w, h); });
+    add(f, "story_bg.png", 1080, 1920, [](cairo_t* cr, double w, double h) { TitleArt::storyBackdrop(cr, w, h); });
+    for (int page = 1; page <= 3; ++page) {
+        add(f, "story_page_" + std::to_string(page) + ".png", 960, 640,
+            [page](cairo_t* cr, double w, double h) { TitleArt::storyPage(cr, w, h, page); });
+    }
+    add(f, "button_connect.png", 460, 140, [](cairo_t* cr, double w, double h) { U::button(cr, w, h, U::Palette::kBlue, "Connect"); });
+    add(f, "button_disconnect.png", 460, 140, [](cairo_t* cr, double w, double h) {
+        U::button(cr, w, h, Color::hex(0x78909C), "Log out");
+    });
+    add(f, "button_skip.png", 300, 120, [](cairo_t* cr, double w, double h) { U::button(cr, w, h, U::Palette::kOrange, "Skip"); });
+    add(f, "connect_gift_mark.png", 130, 130, [](cairo_t* cr, double w, double h) { U::badge(cr, w, h, "GIFT", U::Palette::kRed); });
+    add(f, "mark_success.png", 200, 200, [](cairo_t* cr, double w, double h) { U::roundButton(cr, w, h, U::Palette::kGreen, U::Glyph::Check); });
+    add(f, "mark_failed.png", 200, 200, [](cairo_t* cr, double w, double h) { U::roundButton(cr, w, h, U::Palette::kRed, U::Glyph::Cross); });
+    add(f, "life_timer_bg.png", 250, 64, [](cairo_t* cr, double w, double h) { U::bar(cr, w, h, {}, true); });
+    // The frame round a chosen pre-level booster, with a tick in its corner.
+    add(f, "booster_selector.png", 170, 170, [](cairo_t* cr, double w, double h) {
+        U::ring(cr, w, h, U::Palette::kGreen, w * 0.07);
+        U::glyph(cr, w * 0.8, h * 0.8, w * 0.22, U::Glyph::Check, U::Palette::kGreen);
     });
     return f;
 }
@@ -461,6 +480,7 @@ const std::map<std::string, Frames (*)()>& builders() {
         {"ui_new1", uiNew1},         {"ui_new2", uiNew2},         {"ui1", ui1},          {"ui2", ui2},
         {"mapElement1", mapElement1}, {"mapElement2", mapElement2}, {"loading", loading},
         {"tile", tile},              {"gridornament1", gridOrnament}, {"explore_line", exploreLine},
+        {"title", title},
     };
     return table;
 }
@@ -474,6 +494,7 @@ std::vector<SheetEntry> SheetCatalog::sheets() {
         {"ui_new1", plain},     {"ui_new2", plain},     {"ui1", plain},         {"ui2", plain},
         {"mapElement1", plain}, {"mapElement2", plain}, {"loading", plain},     {"scene1", plain},
         {"tile", cat},          {"gridornament1", catWithTable}, {"explore_line", cat},
+        {"title", plain},
     };
 }
 

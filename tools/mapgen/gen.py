@@ -172,19 +172,6 @@ def templates():
 
 # ---- Screen parts above the map ----
 
-def top_panel():
-    return with_children(node("mapSceenTopUi", "root", "Node", "mapSceenTopUi", W, 150, 0, SCREEN_H - 150, 5), [
-        sprite("mapTopBar", "mapSceenTopUi", "mapTopBar", "map_top_bar.png", W, 150, W / 2, 75, 0),
-        sprite("energyIcon", "mapSceenTopUi", "energyIcon", "life.png", 96, 96, 90, 78, 1),
-        label("MapLifeCountLabel", "mapSceenTopUi", "MapLifeCountLabel", "5", 44, 80, 60, 90, 76, 2, WHITE, BROWN),
-        label("MapLifeStatusLabel", "mapSceenTopUi", "MapLifeStatusLabel", "FULL", 44, 220, 60, 260, 78, 2, CREAM,
-              BROWN),
-        sprite("MapJewelIcon", "mapSceenTopUi", "MapJewelIcon", "coin.png", 84, 84, 690, 78, 1),
-        label("mapCoinNumber", "mapSceenTopUi", "mapCoinNumber", "0", 48, 220, 60, 840, 78, 2, WHITE, BROWN),
-        button("buyCoinButton", "mapSceenTopUi", "buyCoinButton", "button_plus.png", 96, 96, 1000, 78, 3),
-    ])
-
-
 def cloud_dialog():
     return with_children(node("unlockCloudDialog", "root", "Node", "unlockCloudDialog", 860, 640, W / 2, 1000, 20,
                               0.5, 0.5, visible=False), [
@@ -200,11 +187,16 @@ def cloud_dialog():
     ])
 
 
+# Sub-layouts: the social layer's rank strip, which the dialogs that show it move, and the meta
+# game's parts (lives and coins panel, level start dialog, buy-lives dialog, coin shop).
+SUB_LAYOUTS = ["FriendsInfo.json", "MapTopPanel.subjson", "PlayDialog.subjson", "BuyLifeDialog.subjson",
+               "BuyCoinDialog.subjson"]
+
+
 def layout():
-    # The social layer's rank strip comes in as a sub-layout; the dialogs that show it move it.
     root = {"id": "root", "type": "Layer", "isRootLayer": True, "name": "MapSceneRoot", "subtype": "unknown",
-            "width": W, "height": SCREEN_H, "subjson": [{"jsonpath": "FriendsInfo.json", "parent": "root"}]}
-    return with_children(root, [map_entries(), templates(), top_panel(), cloud_dialog()])
+            "width": W, "height": SCREEN_H, "subjson": [{"jsonpath": path, "parent": "root"} for path in SUB_LAYOUTS]}
+    return with_children(root, [map_entries(), templates(), cloud_dialog()])
 
 
 # ---- Decoration list ----

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path dataFolder(const std::string& name = "data") const { return folder / name; }
+
+    // The coins the title gives a new player, from the packaged tuning.
+    static int firstRunGift()
+    {
+        std::ifstream in(std::string(VEMKO_ASSET_DIR) + "/hd/gameconfig.json");
+        return nlohmann::json::parse(in).at("FirstPlayGame").get<int>();
+    }
 
     std::vector<std::string> arguments(const std::vector<std::string>& extra, const std::string& data = "data") const
     {

@@ -76,11 +76,14 @@ TEST_F(DriveRun, AFailedExpectationIsReportedAndTheRunGoesOn)
     EXPECT_NE(run.errors.find("step 2: expected {\"levelState\":\"playing\"}, which does not hold"), std::string::npos)
         << run.errors;
     ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_EQ(run.lines[0], json::parse(R"({"step": 1, "action": "expect", "scene": "StartScene", "coins": 0,
-                                             "lives": 5, "held": true})"));
+    json first = json::parse(R"({"step": 1, "action": "expect", "scene": "StartScene", "lives": 5, "held": true})");
+    first["coins"] = firstRunGift();
+    EXPECT_EQ(run.lines[0], first);
     EXPECT_EQ(run.lines[1]["held"], false);
-    EXPECT_EQ(run.lines[2], json::parse(R"({"step": 3, "action": "wait", "scene": "StartScene", "coins": 0,
-                                             "lives": 5, "touchable": []})"));
+    json third = json::parse(R"({"step": 3, "action": "wait", "scene": "StartScene", "lives": 5,
+        "touchable": ["ConnectButton", "StartMusicEnableButton", "StartScenePlayButton", "StartSoundEnableButton"]})");
+    third["coins"] = firstRunGift();
+    EXPECT_EQ(run.lines[2], third);
 }
 
 TEST_F(DriveRun, HintSwapsPlayTheLevelAndItsLinesFollowThem)
@@ -128,7 +131,7 @@ TEST_F(DriveRun, EachRunStartsFromItsOwnDataFolder)
     EXPECT_GT(won.lines.back()["coins"], 0);
     const Run fresh = drive(json::parse(R"([{"wait": 0.1}])"), {}, "fresh");
     ASSERT_EQ(fresh.status, Drive::kAllHeld) << fresh.errors;
-    EXPECT_EQ(fresh.lines.back()["coins"], 0);
+    EXPECT_EQ(fresh.lines.back()["coins"], firstRunGift()) << "the title's gift, and nothing from the last run";
 }
 
 // A drag in design coordinates, as a script author reads them off the layout, lands on the cells

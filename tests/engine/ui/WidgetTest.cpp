@@ -254,10 +254,12 @@ TEST(LabelTest, OutlineModeRendersEachNewTextOnce)
     label->setString("Score");
     EXPECT_EQ(label->getOutlineRenderCount(), 1);
     EXPECT_EQ(label->getScaleX(), 1) << "the outlined picture already has its size on screen";
+    EXPECT_EQ(LayoutMarks::of(*label).originalX, 1) << "so a pulse scales about 1, not about the layout scale";
     label->setStrokeSize(0);
     label->setString("Moves");
     EXPECT_EQ(label->getOutlineRenderCount(), 1);
     EXPECT_FLOAT_EQ(label->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(*LayoutMarks::of(*label).originalX), 0.5f);
 }
 
 TEST(LabelTest, ClonesShowTheSourceTextAtTheSourceSize)

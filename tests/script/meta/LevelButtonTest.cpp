@@ -6,10 +6,10 @@ namespace {
 
 class LevelButtonTest : public MapSceneTest {
 protected:
-    // Runs until the shell has switched to the level scene, or the time is up.
+    // Runs until the level's start dialog shows, or the time is up.
     bool levelStarted(double limit = 1)
     {
-        return runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, limit);
+        return runUntil([] { return PlayDialog::isShow(); }, limit);
     }
 };
 
@@ -38,9 +38,9 @@ TEST_F(LevelButtonTest, ButtonsShowTheStoredStarsAndLocks)
     EXPECT_EQ(LevelButton::getButtonSelfIconLevel(), 4);
 }
 
-// A tap on an opened level starts it; a tap on a locked one and a drag of the map that began
+// A tap on an opened level opens its start dialog; a tap on a locked one and a drag of the map that began
 // on a button start nothing.
-TEST_F(LevelButtonTest, TapStartsAnOpenedLevelAndDragsAndLocksDoNot)
+TEST_F(LevelButtonTest, TapOpensAnOpenedLevelsStartDialogAndDragsAndLocksDoNot)
 {
     openLevels(3);
     enterMap();
@@ -54,7 +54,7 @@ TEST_F(LevelButtonTest, TapStartsAnOpenedLevelAndDragsAndLocksDoNot)
     tap(buttonPoint(2));
     ASSERT_TRUE(levelStarted());
     EXPECT_EQ(MapScene::instance()->level, 2);
-    EXPECT_EQ(LevelViewer::instance()->currentLevel(), 2);
+    EXPECT_EQ(PlayDialog::instance()->level(), 2);
 }
 
 // The one highlight and the player's picture go to the button lit last.

@@ -53,6 +53,7 @@ protected:
         TutorialEngine::setReader([](const std::string&) -> std::optional<std::string> { return R"({"stepchain": []})"; });
         LevelViewer::resetInstance();
         MapScene::resetInstance();
+        StartScene::resetInstance();
         Helper::cacheResource();
         Helper::cacheMapResources();
     }
@@ -60,6 +61,7 @@ protected:
     void TearDown() override
     {
         MapScene::resetInstance();
+        StartScene::resetInstance();
         LevelViewer::resetInstance();
         TutorialEngine::resetInstance();
         TutorialEngine::setReader(nullptr);

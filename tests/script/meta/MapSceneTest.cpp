@@ -2,6 +2,8 @@
 
 #include "engine/XLog.h"
 #include "script/features/TutorialEngine.h"
+#include "script/meta/BuyLifeDialog.h"
+#include "script/meta/PlayDialog.h"
 #include "script/shell/GameConfig.h"
 #include "tests/script/level/LevelSceneFixture.h"
 
@@ -37,7 +39,7 @@ TEST_F(MapSceneHubTest, SecondCreateReturnsTheSameScene)
     EXPECT_TRUE(LevelViewer::instance()) << "the level scene is built with the map";
 }
 
-// A level's start with no life left opens the buy-lives dialog, not the level.
+// A level's start with no life left opens the buy-lives dialog, not the start dialog.
 TEST_F(MapSceneHubTest, NoLifeLeftStartsNoLevel)
 {
     openLevels(2);
@@ -45,10 +47,16 @@ TEST_F(MapSceneHubTest, NoLifeLeftStartsNoLevel)
     DataHelper::setLifeCount(0);
     MapScene::showPlayDialog(1);
     run(0.5);
-    EXPECT_EQ(Helper::runningSceneKind(), Helper::SceneKind::Map);
+    EXPECT_TRUE(BuyLifeDialog::isShow());
+    EXPECT_FALSE(PlayDialog::isShow());
+    BuyLifeDialog::instance()->close();
+    run(0.5);
     DataHelper::setLifeCount(3);
     MapScene::showPlayDialog(1);
-    EXPECT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 1));
+    run(0.5);
+    EXPECT_TRUE(PlayDialog::isShow());
+    EXPECT_EQ(MapScene::instance()->level, 1);
+    EXPECT_EQ(Helper::runningSceneKind(), Helper::SceneKind::Map);
 }
 
 // A lesson that opens the start dialog on the map opens it for the highest opened level; once the
@@ -58,8 +66,8 @@ TEST_F(MapSceneHubTest, ALessonOpensTheStartDialogOfTheHighestOpenedLevel)
     openLevels(3);
     enterMap();
     TutorialEngine::getInstance().showMapPlayDialog();
-    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 2));
-    EXPECT_EQ(LevelViewer::instance()->currentLevel(), 3);
+    ASSERT_TRUE(runUntil([] { return PlayDialog::isShow(); }, 2));
+    EXPECT_EQ(PlayDialog::instance()->level(), 3);
 
     MapScene::resetInstance();
     TutorialEngine::getInstance().showMapPlayDialog();
@@ -67,9 +75,10 @@ TEST_F(MapSceneHubTest, ALessonOpensTheStartDialogOfTheHighestOpenedLevel)
     EXPECT_FALSE(MapScene::instance());
 }
 
-// The whole road through the real scenes: from the title a tap leads through the loading scene
-// to the map, a tap on level 1 plays it, one matching swap wins it, and back on the map the
-// entry sequence reveals level 2.
+// The whole road through the real scenes: from the title the play button leads through the
+// loading scene to the map, a tap on level 1 opens its start dialog, whose play takes a life, one
+// matching swap wins it, and back on the map the entry sequence reveals level 2 and the life is
+// back.
 TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
 {
     LevelText level = plainLevel();
@@ -88,14 +97,22 @@ TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
             LevelViewer::setLevelReader([](const std::string& file) { return platform::FileUtils::instance().getDataFromFile(file); });
         }
     } readerBack;
+    DataHelper::setHasEnteredCartoonScene(true);
     Helper::enterStartScene();
     run(0.1);
-    tap({100, 100});
+    const auto centre = [](const platform::Node& node) {
+        return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+    };
+    tap(centre(*StartScene::instance()->playButton()));
     ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Map; }, 2));
     run(0.5);
     EXPECT_TRUE(map().holder(2)->button->isLocked());
     tap(buttonPoint(1));
-    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 2));
+    ASSERT_TRUE(runUntil([] { return PlayDialog::isShow(); }, 1));
+    run(0.5);
+    tap(centre(*PlayDialog::instance()->playButton()));
+    ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Game; }, 3));
+    EXPECT_EQ(DataHelper::getLifeCount(), LifeBar::MAX_LIFE_COUNT - 1) << "the start took a life";
     LevelViewer& scene = *LevelViewer::instance();
     ASSERT_TRUE(runUntil([&scene] { return scene.session.canTouch && scene.session.state == GameState::GAMESTATE_GAMING; }, 10));
     const auto cellPoint = [&scene](int index) {
@@ -111,6 +128,7 @@ TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
     EXPECT_TRUE(map().holder(2)->button->isLocked()) << "shown locked until the reveal";
     ASSERT_TRUE(runUntil([this] { return !map().holder(2)->button->isLocked(); }, 3));
     EXPECT_EQ(LevelButton::getButtonSelfIconLevel(), 2);
+    EXPECT_EQ(DataHelper::getLifeCount(), LifeBar::MAX_LIFE_COUNT) << "the win gave it back";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "script/shell/Main.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,15 +26,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // One start-up per process, on a simulated clock, with packaged data and a downloaded content
-// root in temporary folders.
+// root in temporary folders. The packaged folder holds the build's screens and pictures (the title
+// is built from them), the build's tuning with one coin pack of its own, and two levels.
 class Startup : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root = fs::temp_directory_path() / ("vemko-startup-" + std::to_string(::getpid()));
         fs::create_directories(root / "config");
         fs::create_directories(root / "packaged/leveldata");
-        fs::create_directories(root / "packaged/hd");
-        std::ofstream(root / "packaged/hd/gameconfig.json") << R"({"buyCoinCount": {"1": {"sku": "coins1"}}})";
+        for (const char* folder : {"hd", "scene", "particles"})
+            fs::copy(fs::path(VEMKO_ASSET_DIR) / folder, root / "packaged" / folder, fs::copy_options::recursive);
+        nlohmann::json tuning = nlohmann::json::parse(std::ifstream(root / "packaged/hd/gameconfig.json"));
+        tuning["buyCoinCount"] = nlohmann::json::parse(R"({"1": {"sku": "coins1"}})");
+        std::ofstream(root / "packaged/hd/gameconfig.json") << tuning.dump();
         fs::create_directories(root / "writable/download/leveldata");
         std::ofstream(root / "packaged/leveldata/leveldata_001.json") << "{\"from\": \"packaged\"}";
         std::ofstream(root / "packaged/leveldata/leveldata_002.json") << "{\"from\": \"packaged\"}";
