@@ -217,7 +217,7 @@ void BuyCoinDialog::buttonCallback(const std::string& sku)
 {
     std::optional<int> moves;
     if (auto level = LevelViewer::instance())
-        moves = level->moveTimes;
+        moves = level->session.moveTimes;
     UserReport::iapStart(sku, moves);
     if (store().isBillingSupport && store().isBillingSupport().value_or(false)) {
         store().purchaseItem(sku);

@@ -12,6 +12,7 @@
 #include "platform/core/Director.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture.h"
+#include "script/features/TutorialEngine.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/BuyCoinSuccess.h"
 #include "script/meta/ConnectFailedDialog.h"
@@ -36,7 +37,6 @@ namespace {
 struct TitleState {
     platform::ScenePtr scene;
     std::shared_ptr<StartScene> instance;
-    std::function<void()> tutorialInit;
     bool isAdShown = false;
     bool isLoginChecked = false;
 };
@@ -112,8 +112,7 @@ void StartScene::build()
     Common::setNeedShowAndroidLoading(false);
     setupSwitches();
     LogoutDialog::create(&StartScene::logout);
-    if (state().tutorialInit)
-        state().tutorialInit();
+    TutorialEngine::getInstance().init();
 }
 
 void StartScene::setupControls()
@@ -313,13 +312,9 @@ void StartScene::onBackKeyClicked()
 
 bool StartScene::isAdShown() { return state().isAdShown; }
 
-void StartScene::setTutorialInit(std::function<void()> init) { state().tutorialInit = std::move(init); }
-
 void StartScene::resetInstance()
 {
-    std::function<void()> tutorialInit = std::move(state().tutorialInit);
     state() = TitleState{};
-    state().tutorialInit = std::move(tutorialInit);
     BuyCoinSuccess::resetInstance();
     ConnectFailedDialog::resetInstance();
     ConnectingNode::resetInstance();

@@ -5,7 +5,6 @@
 #include "platform/core/Layer.h"
 #include "platform/core/Scene.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,8 +42,6 @@ public:
     // The first-log-in gift is still due ("first_login_reward", true when absent).
     static bool isFirstLogin();
 
-    // The tutorial sets itself up when the title is built; until it exists nothing does.
-    static void setTutorialInit(std::function<void()> init);
     // The tutorial's layout objects the title keeps for it.
     const platform::NodePtr& storyPanel() const { return storyPanel_; }
     const platform::NodePtr& tutorialDialog() const { return tutorialDialog_; }

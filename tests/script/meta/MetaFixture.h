@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/FileUtils.h"
 #include "script/features/BuyBoosterDialog.h"
+#include "script/features/TutorialEngine.h"
 #include "script/features/UseBooster.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/BuyCoinSuccess.h"
@@ -88,6 +89,7 @@ protected:
         ModalLayer::resetShared();
         DialogParent::reset();
         TitleSocial::install(nullptr);
+        TutorialEngine::resetInstance();
         UserReport::reset();
     }
 

@@ -97,11 +97,8 @@ TEST_F(Title, TheFirstStartPaysTheGiftOnceAndSavesIt)
 
 TEST_F(Title, BuildingTheTitleSetsUpWhatTheGameShares)
 {
-    bool tutorial = false;
-    StartScene::setTutorialInit([&tutorial] { tutorial = true; });
     enterTitle();
-    StartScene::setTutorialInit({});
-    EXPECT_TRUE(tutorial);
+    EXPECT_TRUE(TutorialEngine::getInstance().isInited());
     ASSERT_TRUE(ModalLayer::shared());
     EXPECT_EQ(ModalLayer::shared()->getContentSize(), platform::Director::instance().getWinSize());
     EXPECT_TRUE(ShieldLayer::layer());
