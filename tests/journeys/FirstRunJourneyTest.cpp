@@ -6,7 +6,7 @@
 // what it opens, an {"expect": ...} for what must show), and check here what the player would
 // notice if it broke: a scene, a level's state, coins or lives in the lines. The complete dialog is
 // still a stand-in that goes back to the map two seconds after a win and opens the next level's
-// start dialog there.
+// start dialog there (where the second level's lesson begins; the journey stops at it).
 // The first level opens with its tutorial: the mask shows, the swap the hint search finds is
 // refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
 // swaps follow the seed and the level: a change to either that changes how many swaps win
@@ -72,8 +72,8 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelAndBackThenTheNextStartKeepsIt
     EXPECT_EQ(before["level"], 1);
     EXPECT_EQ(before["score"], 0);
     // While the first lesson runs, only the taught swap is taken.
-    EXPECT_EQ(line(16)["moves"], before["moves"]) << "a swap other than the taught one";
-    EXPECT_EQ(line(16)["score"], 0);
+    EXPECT_EQ(line(15)["moves"], before["moves"]) << "a swap other than the taught one";
+    EXPECT_EQ(line(15)["score"], 0);
     // Each swap the player makes scores, and spends a move while the level goes on.
     const int won = wonStep(script("2-first-level.json"));
     for (int step = 17; step < won; ++step) {
@@ -86,22 +86,20 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelAndBackThenTheNextStartKeepsIt
     const int coins = line(won)["coins"].get<int>();
     EXPECT_GT(coins, firstRunGift()) << "a won level pays coins";
     EXPECT_EQ(line(won)["lives"], 5) << "a win gives the life back";
-    // Back on the map the next level opens by its reveal, and then its start dialog plays it.
+    // Back on the map the next level opens by its reveal, and then its start dialog opens.
     EXPECT_FALSE(touchable(won + 2, "mapLevelButton_2"));
     EXPECT_TRUE(touchable(won + 3, "mapLevelButton_2"));
     EXPECT_EQ(line(won + 5)["scene"], "MapScene");
-    EXPECT_EQ(line(won + 8)["level"], 2);
-    EXPECT_EQ(line(won + 8)["levelState"], "playing");
-    EXPECT_EQ(line(won + 8)["lives"], 4);
+    EXPECT_EQ(line(won + 5)["lives"], 5);
 
-    // Closed in the middle of level 2: the next start keeps the coins, the life that level took
-    // and the open levels, and play goes straight to the map.
+    // The next start keeps the coins, the lives and the open levels, and play goes straight to
+    // the map.
     const Run again = toRun(Drive::run(arguments({}), script("3-second-start.json")));
     ASSERT_EQ(again.status, Drive::kAllHeld) << again.errors;
     const auto next = [&again](int step) -> const nlohmann::json& { return again.lines.at(static_cast<std::size_t>(step - 1)); };
     EXPECT_EQ(next(2)["scene"], "StartScene");
     EXPECT_EQ(next(2)["coins"], coins) << "the coins of the win are kept";
-    EXPECT_EQ(next(2)["lives"], 4);
+    EXPECT_EQ(next(2)["lives"], 5);
     EXPECT_EQ(next(4)["scene"], "MapScene") << "the story shows once";
     const nlohmann::json& names = next(5)["touchable"];
     EXPECT_NE(std::find(names.begin(), names.end(), "mapLevelButton_2"), names.end());
