@@ -20,6 +20,8 @@
 // log-in button, and a pulsing mark while the first log-in's gift is still due.
 class RankDialog {
 public:
+    // The map's layout pulls in this file, which holds the strip "FriendsInfo" and its templates.
+    static constexpr const char* LAYOUT_FILE = "FriendsInfo.json";
     static constexpr const char* LAYOUT_OBJECT = "FriendsInfo";
     static constexpr const char* SCROLL_LAYER = "ScollLayer";
     static constexpr const char* LOGIN_BUTTON = "LoginButton";
