@@ -16,7 +16,7 @@ platform::SpritePtr copyOf(const std::string& templateName, const std::optional<
 }  // namespace
 
 std::shared_ptr<SocialIcon> SocialIcon::createForLevelButton(const std::string& holderName, bool isSelfIcon) {
-    const platform::Size size = SocialLayout::node(holderName)->getContentSize();
+    const platform::Size size = Common::getSpriteSize(*SocialLayout::node(holderName));
     std::optional<platform::Size> pictureSize;
     if (isSelfIcon) pictureSize = Common::getSpriteSize(*SocialLayout::node(SELF_PICTURE));
     return create(FRAME, BACKGROUND, PICTURE, size, pictureSize);

@@ -25,7 +25,8 @@ public:
     static constexpr const char* RANK_PICTURE = "RankIconPicture";
     static constexpr const char* RANK_HOLDER = "RankSocialIcon";
 
-    // Sized to the holder's content size; the player's own picture takes the size of
+    // Sized to the holder as shown: a holder sprite's content size is its picture's, which its
+    // scale brings to the laid-out size. The player's own picture takes the shown size of
     // "PlayerSelfPhotoPic" for its background and picture.
     static std::shared_ptr<SocialIcon> createForLevelButton(const std::string& holderName, bool isSelfIcon = false);
     static std::shared_ptr<SocialIcon> createForRankDialog();

@@ -7,6 +7,7 @@
 #include "social/RankDialog.h"
 #include "social/Social.h"
 #include "social/SocialHelper.h"
+#include "social/SocialMap.h"
 #include "social/UpdateMaskScore.h"
 
 namespace {
@@ -62,4 +63,6 @@ void SocialSeams::install() {
     RankDialog::setLoginSuccessHandler(&StartScene::LoginSuccessCallback);
     LevelServices::installSocial({&Social::getPlayerFacebookId, &UpdateMaskScore::putUpdateScore});
     RankStripHost::install(std::make_shared<RankDialogHost>());
+    MapSocial::install(std::make_shared<SocialMap>());
+    SocialMap::installMapHooks();
 }

@@ -7,6 +7,7 @@
 #include "script/shell/DataHelper.h"
 #include "script/features/LevelServices.h"
 #include "script/features/RankStripHost.h"
+#include "script/meta/MapSocial.h"
 #include "social/SocialSeams.h"
 #include "social/SocialUserDefault.h"
 #include "tools/testserver/TestServer.h"
@@ -37,6 +38,7 @@ protected:
         ServerUrl::setHostLookup({});
         LevelServices::installSocial({});
         RankStripHost::install(nullptr);
+        MapSocial::install(nullptr);
         SocialUserDefault::reset();
         HostSettings::instance() = savedHost;
         LevelSceneTest::TearDown();
