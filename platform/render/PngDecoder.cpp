@@ -15,9 +15,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-// Deflate turns one byte into at most 1032: a header that announces more pixels than its stream can
-// hold is refused before memory is reserved for them, or a few bytes could reserve a gigabyte.
-constexpr std::size_t kMaxInflateRatio = 1032;
 
 struct Header {
   int width = 0;
@@ -147,7 +144,7 @@ SDL_Surface* PngDecoder::decode(std::string_view bytes) {
   if (!header) return nullptr;
   const std::size_t stride = static_cast<std::size_t>(header->width) * header->channels;
   const std::size_t rawSize = static_cast<std::size_t>(header->height) * (stride + 1);
-  if (rawSize / kMaxInflateRatio > compressed.size()) return nullptr;
+  if (rawSize / PngDecoder::kMaxInflateRatio > compressed.size()) return nullptr;
   const std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);  // left unset: the inflater fills it
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace platform {
@@ -13,6 +14,10 @@ namespace platform {
 class PngDecoder {
 public:
   static constexpr int kMaxSide = 16384;
+  // Deflate turns one byte into at most this many: a header that announces more pixels than its
+  // stream can hold is refused before memory is reserved for them, or a few bytes could reserve a
+  // gigabyte.
+  static constexpr std::size_t kMaxInflateRatio = 1032;
 
   static SDL_Surface* decode(std::string_view bytes);
 };

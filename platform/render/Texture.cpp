@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <utility>
@@ -35,12 +37,12 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
   return surface;
 }
 
-SDL_Surface* decodeBytes(std::string_view bytes) {
-  if (bytes.empty()) return nullptr;
-  if (SDL_Surface* surface = PngDecoder::decode(bytes)) return toRgba(surface);
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) return nullptr;
-  return toRgba(IMG_Load_RW(stream, 1));
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
 }
 
 struct Size {
@@ -50,17 +52,44 @@ struct Size {
 
 // The picture size a PNG's header gives: the IHDR chunk always comes first.
 std::optional<Size> pngSize(std::string_view bytes) {
-  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-  auto bigEndian = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  const std::uint32_t width = bigEndian(16), height = bigEndian(20);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kPngSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  const std::uint32_t width = bigEndian(bytes, 16), height = bigEndian(bytes, 20);
   // The format caps both at 2^31 - 1; a texture needs them to fit an int and not be zero.
   if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff) return std::nullopt;
   return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The general decoder reserves the whole picture a PNG's header announces before it reads a pixel.
+// A PNG whose IDAT chunks cannot inflate to those pixels, or wider or taller than any texture, is
+// refused first: a few bytes could otherwise reserve gigabytes. Other kinds keep their decoder's own
+// limits.
+bool announcesMoreThanItHolds(std::string_view bytes) {
+  if (bytes.substr(0, 8) != kPngSignature) return false;
+  const std::optional<Size> size = pngSize(bytes);
+  if (!size || bytes.size() < 26 || size->width > PngDecoder::kMaxSide || size->height > PngDecoder::kMaxSide)
+    return true;
+  const int depth = static_cast<unsigned char>(bytes[24]);
+  // Samples a pixel for each colour type (grey, -, colour, palette, grey and alpha, -, colour and alpha).
+  constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+  const auto colourType = static_cast<unsigned char>(bytes[25]);
+  const int channels = colourType < std::size(kChannels) ? kChannels[colourType] : 0;
+  if (channels == 0) return true;
+  std::uint64_t held = 0;
+  for (std::size_t at = 8; at + 12 <= bytes.size(); at += std::size_t{12} + bigEndian(bytes, at))
+    if (bytes.substr(at + 4, 4) == "IDAT") held += std::min<std::uint64_t>(bigEndian(bytes, at), bytes.size() - at - 12);
+  // The pixels alone, without each row's filter byte: less than the stream inflates to, interlaced or not.
+  const std::uint64_t pixelBytes = std::uint64_t{static_cast<unsigned>(size->width)} *
+                                   static_cast<unsigned>(size->height) * static_cast<unsigned>(depth * channels) / 8;
+  return pixelBytes / PngDecoder::kMaxInflateRatio > held;
+}
+
+SDL_Surface* decodeBytes(std::string_view bytes) {
+  if (bytes.empty()) return nullptr;
+  if (SDL_Surface* surface = PngDecoder::decode(bytes)) return toRgba(surface);
+  if (announcesMoreThanItHolds(bytes)) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return nullptr;
+  return toRgba(IMG_Load_RW(stream, 1));
 }
 
 }  // namespace

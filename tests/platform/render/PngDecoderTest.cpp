@@ -1,9 +1,11 @@
 #include "platform/render/PngDecoder.h"
+#include "platform/render/Texture.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -233,6 +235,75 @@ TEST(PngDecoder, LeavesOtherKindsAndBrokenBytesAlone) {
   std::string overlong = whole;
   overlong[8 + 12 + 13] = '\x7f';  // the first IDAT's length, its highest byte
   EXPECT_EQ(PngDecoder::decode(overlong), nullptr);
+}
+
+// The largest single block SDL is asked for while it is installed: what a picture reserves.
+class LargestBlock {
+public:
+  LargestBlock() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    largest_ = 0;
+    SDL_SetMemoryFunctions(
+        [](std::size_t size) { return malloc_(note(size)); },
+        [](std::size_t count, std::size_t size) {
+          note(count * size);
+          return calloc_(count, size);
+        },
+        [](void* block, std::size_t size) { return realloc_(block, note(size)); }, free_);
+  }
+  ~LargestBlock() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  static std::size_t bytes() { return largest_; }
+
+private:
+  static std::size_t note(std::size_t size) {
+    largest_ = std::max(largest_, size);
+    return size;
+  }
+  static inline SDL_malloc_func malloc_;
+  static inline SDL_calloc_func calloc_;
+  static inline SDL_realloc_func realloc_;
+  static inline SDL_free_func free_;
+  static inline std::size_t largest_ = 0;
+};
+
+// Every PNG a texture is made from, of the fast kind or not, is refused before its pixels are reserved
+// when its stream cannot hold what its header announces; honest ones of every kind still decode.
+TEST(PngDecoder, PicturesAnnouncingMoreThanTheirStreamHoldsReserveNothing) {
+  const std::string fewBytes = compress(std::string(64, '\0'));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } announced[] = {
+      {"the fast kind", png(Header{16384, 16384}, fewBytes)},
+      {"interlaced", png(Header{16384, 16384, 8, 6, 1}, fewBytes)},
+      {"16 bits a channel", png(Header{16384, 16384, 16, 6}, fewBytes)},
+      {"grey, one bit a pixel", png(Header{65536, 65536, 1, 0}, fewBytes)},
+      {"a palette", png(Header{16384, 16384, 8, 3}, fewBytes, "PLTE")},
+      // The stream holds every pixel, but no texture is that large.
+      {"a side past the largest", png(Header{20000, 20000, 1, 0}, compress(std::string(20000 * 2501, '\0')))},
+  };
+  for (const auto& c : announced) {
+    const LargestBlock largest;
+    EXPECT_EQ(platform::Texture::fromEncoded(c.bytes), nullptr) << c.what;
+    EXPECT_LT(LargestBlock::bytes(), std::size_t{1} << 20) << c.what;
+  }
+
+  // Mostly zeros, so the stream is as small as deflate makes it.
+  const struct {
+    const char* what;
+    Header header;
+    std::size_t rawBytes;
+  } honest[] = {
+      {"grey, one bit a pixel", {4096, 4096, 1, 0}, 4096 * (512 + 1)},
+      {"grey", {1000, 900, 8, 0}, 900 * (1000 + 1)},
+      {"16 bits a channel", {300, 200, 16, 6}, 200 * (300 * 8 + 1)},
+  };
+  for (const auto& c : honest) {
+    const platform::TexturePtr texture = platform::Texture::fromEncoded(png(c.header, compress(std::string(c.rawBytes, '\0'))));
+    ASSERT_NE(texture, nullptr) << c.what;
+    EXPECT_EQ(texture->getPixelsWide(), static_cast<int>(c.header.width)) << c.what;
+    EXPECT_EQ(texture->getPixelsHigh(), static_cast<int>(c.header.height)) << c.what;
+  }
 }
 
 }  // namespace
