@@ -7,6 +7,7 @@
 #include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
+#include "script/meta/MapScene.h"
 #include "script/online/UserReport.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
@@ -61,6 +62,24 @@ void connectStore()
 
 }  // namespace
 
+UserReport::Sources reportSources()
+{
+    const auto mapLevel = []() -> std::optional<int> {
+        const std::shared_ptr<MapScene> map = MapScene::instance();
+        // 0 until the map opens its first start dialog.
+        return map && map->level > 0 ? std::optional<int>(map->level) : std::nullopt;
+    };
+    const auto remainingTargets = [] {
+        std::vector<std::pair<int, int>> remaining;
+        if (const std::shared_ptr<LevelViewer> level = LevelViewer::instance()) {
+            for (const LevelSnapshot::Target& target : level->snapshot().targets)
+                remaining.emplace_back(target.id, target.left);
+        }
+        return remaining;
+    };
+    return {mapLevel, &LevelViewer::instanceLevel, remainingTargets};
+}
+
 bool startGame(const StartupOptions& startup)
 {
     StartupOptions withSize = startup;
@@ -68,8 +87,7 @@ bool startGame(const StartupOptions& startup)
     connectStore();
     Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
     SocialSeams::install();
-    // The map's level and the level's targets are left to the map and the failed-level report.
-    UserReport::setSources({{}, &LevelViewer::instanceLevel, {}});
+    UserReport::setSources(reportSources());
     if (const std::optional<int> level = startup.app.level) {
         withSize.enterFirstScene = [number = *level] {
             Helper::cacheMapResources();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/AppOptions.h"
+#include "script/online/UserReport.h"
 #include "script/shell/Main.h"
 
 #include <optional>
@@ -15,6 +16,10 @@ void applyFolders(const platform::AppOptions& options);
 // Why --level cannot be played: past the last shipped level, or no packaged tuning file to tell.
 // None when it can or is absent. Reads the packaged folder, so the folders come first.
 std::optional<std::string> checkStartLevel(const platform::AppOptions& options);
+
+// What the reports read of the scenes: the map's last opened level, the level scene's level and
+// its targets still missing.
+UserReport::Sources reportSources();
 
 // The start-up up to the loading scene, with the level scene registered and --level entered once
 // the shared sheets are cached. False when a step failed (the error trap has it).
