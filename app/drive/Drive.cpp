@@ -31,7 +31,8 @@ const char* actionName(DriveStep::Action action)
     case DriveStep::Action::TapPoint: return "tap";
     case DriveStep::Action::Drag: return "drag";
     case DriveStep::Action::Swap:
-    case DriveStep::Action::SwapHint: return "swap";
+    case DriveStep::Action::SwapHint:
+    case DriveStep::Action::SwapHintsToEnd: return "swap";
     case DriveStep::Action::Booster: return "booster";
     case DriveStep::Action::KeyBack: return "key";
     case DriveStep::Action::Until: return "until";
@@ -208,6 +209,7 @@ void Drive::carryOut(const DriveStep& step)
         break;
     case DriveStep::Action::Swap:
     case DriveStep::Action::SwapHint: swap(step); break;
+    case DriveStep::Action::SwapHintsToEnd: swapHintsToEnd(); break;
     case DriveStep::Action::Booster: useBooster(step); break;
     case DriveStep::Action::KeyBack:
         director.getTouchDispatcher().backKeyPressed();
@@ -256,6 +258,22 @@ void Drive::swap(const DriveStep& step)
     }
     LevelTouches::swap(scene, first, second);
     settle(scene, "after the swap");
+}
+
+// A level played to its end without the script knowing how many swaps its seed and tuning take.
+void Drive::swapHintsToEnd()
+{
+    DriveStep hint;
+    hint.action = DriveStep::Action::SwapHint;
+    for (int swaps = 0;; ++swaps) {
+        LevelViewer& scene = runningLevel();
+        settle(scene, "before the swap");
+        if (LevelTouches::hasEnded(scene))
+            return;
+        if (swaps == kMaxHintSwaps)
+            throw DriveError("the level still plays after " + std::to_string(kMaxHintSwaps) + " hint swaps");
+        swap(hint);
+    }
 }
 
 // As the simulation plays it: the booster's button on the bar (unless it is armed already, as

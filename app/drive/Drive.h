@@ -25,6 +25,8 @@ public:
     // Simulated time a touch's callbacks get to run before the next step (button clicks run from a
     // one-shot timer, a new scene comes in at the next frame).
     static constexpr double kAfterTouch = 0.1;
+    // Hint swaps one step makes at most on its way to the level's end.
+    static constexpr int kMaxHintSwaps = 500;
 
     struct Result {
         int status = kAllHeld;
@@ -51,6 +53,7 @@ private:
     void carryOut(const DriveStep& step);
     void tapObject(const std::string& name);
     void swap(const DriveStep& step);
+    void swapHintsToEnd();
     void useBooster(const DriveStep& step);
     void runUntil(const DriveCondition& condition, double seconds);
     void printLine(const DriveStep& step, int number, std::optional<bool> held, const std::vector<std::string>& errors);

@@ -134,12 +134,12 @@ private:
     void readSwap(DriveStep& step) const
     {
         const json& cells = entry_["swap"];
-        if (cells == "hint") {
-            step.action = DriveStep::Action::SwapHint;
+        if (cells == "hint" || cells == "hints") {
+            step.action = cells == "hint" ? DriveStep::Action::SwapHint : DriveStep::Action::SwapHintsToEnd;
             return;
         }
         if (!cells.is_array() || cells.size() != 2)
-            fail(where_ + "\"swap\" must be two cell indexes [a, b] or \"hint\"");
+            fail(where_ + "\"swap\" must be two cell indexes [a, b], \"hint\" or \"hints\"");
         step.action = DriveStep::Action::Swap;
         int read[2] = {0, 0};
         for (std::size_t k = 0; k < 2; ++k) {

@@ -14,7 +14,7 @@ struct DriveCondition {
 
 // One step of a drive script, as read from its JSON object.
 struct DriveStep {
-    enum class Action { Wait, TapName, TapPoint, Drag, Swap, SwapHint, Booster, KeyBack, Until, Expect, Screenshot, List };
+    enum class Action { Wait, TapName, TapPoint, Drag, Swap, SwapHint, SwapHintsToEnd, Booster, KeyBack, Until, Expect, Screenshot, List };
     Action action = Action::List;
     double seconds = 0;          // wait, drag, until (its time-out)
     std::string text;            // tap: the object's name; booster: its name; screenshot: the file

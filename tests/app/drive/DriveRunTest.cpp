@@ -107,6 +107,17 @@ TEST_F(DriveRun, HintSwapsPlayTheLevelAndItsLinesFollowThem)
     }
 }
 
+// However many swaps the seed and the tuning take, the step ends with the level and the next
+// swap finds it over.
+TEST_F(DriveRun, HintSwapsToTheEndStopWhenTheLevelIsOver)
+{
+    const Run run = drive(json::parse(R"([{"swap": "hints"}, {"swap": "hint"}])"), {"--level", "2"});
+    ASSERT_EQ(run.lines.size(), 1u) << run.errors;
+    EXPECT_NE(run.lines[0]["levelState"], "playing");
+    EXPECT_EQ(run.status, Drive::kBadRun);
+    EXPECT_NE(run.errors.find("the level is over"), std::string::npos) << run.errors;
+}
+
 TEST_F(DriveRun, TheSameScriptSeedAndEmptyDataFolderGiveTheSameLines)
 {
     const json steps = json::parse(R"([

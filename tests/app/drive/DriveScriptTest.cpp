@@ -85,6 +85,7 @@ TEST(DriveScript, ReadsEveryActionWithItsDefaults)
         {"drag": [[1, 2], [3, 4]], "seconds": 1},
         {"swap": [12, 21]},
         {"swap": "hint"},
+        {"swap": "hints"},
         {"booster": "removeNine", "cell": 41},
         {"key": "back"},
         {"until": {"scene": "GameScene"}},
@@ -94,9 +95,9 @@ TEST(DriveScript, ReadsEveryActionWithItsDefaults)
         {"list": true}
     ]})");
     using A = DriveStep::Action;
-    ASSERT_EQ(read.size(), 14u);
-    const A actions[] = {A::Wait, A::TapName, A::TapPoint, A::Drag, A::Drag, A::Swap, A::SwapHint, A::Booster,
-                         A::KeyBack, A::Until, A::Until, A::Expect, A::Screenshot, A::List};
+    ASSERT_EQ(read.size(), 15u);
+    const A actions[] = {A::Wait,    A::TapName, A::TapPoint, A::Drag,   A::Drag,   A::Swap,   A::SwapHint,   A::SwapHintsToEnd,
+                         A::Booster, A::KeyBack, A::Until,    A::Until, A::Expect, A::Screenshot, A::List};
     for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(read[i].action, actions[i]) << "step " << i + 1;
     EXPECT_EQ(read[0].seconds, 1.5);
@@ -110,15 +111,15 @@ TEST(DriveScript, ReadsEveryActionWithItsDefaults)
     EXPECT_EQ(read[4].seconds, 1);
     EXPECT_EQ(read[5].firstCell, 12);
     EXPECT_EQ(read[5].secondCell, 21);
-    EXPECT_EQ(read[7].text, "removeNine");
-    EXPECT_EQ(read[7].firstCell, 41);
-    EXPECT_EQ(read[9].condition.kind, DriveCondition::Kind::Scene);
-    EXPECT_EQ(read[9].condition.value, "GameScene");
-    EXPECT_EQ(read[9].seconds, DriveScript::kDefaultTimeout);
-    EXPECT_EQ(read[10].condition.kind, DriveCondition::Kind::LevelState);
-    EXPECT_EQ(read[10].seconds, 90);
-    EXPECT_EQ(read[11].condition.kind, DriveCondition::Kind::Visible);
-    EXPECT_EQ(read[12].text, "/tmp/x.png");
+    EXPECT_EQ(read[8].text, "removeNine");
+    EXPECT_EQ(read[8].firstCell, 41);
+    EXPECT_EQ(read[10].condition.kind, DriveCondition::Kind::Scene);
+    EXPECT_EQ(read[10].condition.value, "GameScene");
+    EXPECT_EQ(read[10].seconds, DriveScript::kDefaultTimeout);
+    EXPECT_EQ(read[11].condition.kind, DriveCondition::Kind::LevelState);
+    EXPECT_EQ(read[11].seconds, 90);
+    EXPECT_EQ(read[12].condition.kind, DriveCondition::Kind::Visible);
+    EXPECT_EQ(read[13].text, "/tmp/x.png");
 }
 
 TEST(DriveScript, AScriptThatIsNotARegularFileIsRefused)
