@@ -6,7 +6,8 @@
 // what it opens, an {"expect": ...} for what must show), and check here what the player would
 // notice if it broke: a scene, a level's state, coins or lives in the lines. The complete dialog is
 // still a stand-in that goes back to the map two seconds after a win and opens the next level's
-// start dialog there (where the second level's lesson begins; the journey stops at it).
+// start dialog there (where the second level's lesson begins). A later start plays levels 2 to 4
+// through their lessons and stops at the fifth level's start-dialog lesson.
 // The first level opens with its tutorial: the mask shows, the swap the hint search finds is
 // refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
 // swaps follow the seed and the level: a change to either that changes how many swaps win
@@ -42,7 +43,7 @@ int wonStep(const std::string& text)
 
 using FirstRun = DriveTest;
 
-TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelAndBackThenTheNextStartKeepsItAll)
+TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelThenLaterStartsKeepItAllAndTeachTheNextLevels)
 {
     const Run start = toRun(Drive::run(arguments({}), script("1-first-start.json")));
     ASSERT_EQ(start.status, Drive::kAllHeld) << start.errors;
@@ -104,4 +105,41 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelAndBackThenTheNextStartKeepsIt
     const nlohmann::json& names = next(5)["touchable"];
     EXPECT_NE(std::find(names.begin(), names.end(), "mapLevelButton_2"), names.end());
     EXPECT_TRUE(std::filesystem::exists(dataFolder() / "GameConfig.json"));
+
+    // Levels 2 to 4 played from the map: the lessons come in the order of the levels, the start
+    // dialog's ones as it opens, each leaving the player only the taught button, and a booster
+    // chosen in a start dialog's lesson is taken into the level.
+    const Run lessons = toRun(Drive::run(arguments({}), script("4-start-dialog-lessons.json")));
+    ASSERT_EQ(lessons.status, Drive::kAllHeld) << lessons.errors;
+    struct Lesson {
+        int level;  // 0: the start dialog on the map
+        const char* only;
+    };
+    const Lesson taught[] = {
+        {0, "PlayDialogBoosterHolder3"}, {2, "GameBoosterHolder1"},       {3, "GameBoosterHolder2"},
+        {3, "GameBoosterHolder3"},       {0, "PlayDialogBoosterHolder1"}, {4, "TutorialOKButton"},
+        {0, "PlayDialogBoosterHolder2"},
+    };
+    std::size_t seen = 0;
+    for (std::size_t n = 0; n < lessons.lines.size(); ++n) {
+        const nlohmann::json& at = lessons.lines[n];
+        if (!at.contains("touchable") || at["touchable"].size() != 1)
+            continue;
+        ASSERT_LT(seen, std::size(taught)) << "a lesson too many at step " << n + 1;
+        const Lesson& lesson = taught[seen++];
+        EXPECT_EQ(at["touchable"][0], lesson.only) << "step " << n + 1;
+        EXPECT_EQ(at.value("level", 0), lesson.level) << "step " << n + 1;
+    }
+    EXPECT_EQ(seen, std::size(taught));
+    const auto inLevel = [&lessons](int number) -> const nlohmann::json& {
+        const auto found = std::find_if(lessons.lines.begin(), lessons.lines.end(), [number](const nlohmann::json& at) {
+            return at.value("level", 0) == number && at.contains("touchable");
+        });
+        EXPECT_NE(found, lessons.lines.end()) << "level " << number;
+        return *found;
+    };
+    const nlohmann::json& given = line(13)["boosters"];
+    EXPECT_EQ(inLevel(2)["boosters"]["addFiveMoves"], given["addFiveMoves"].get<int>() - 1);
+    EXPECT_EQ(inLevel(4)["boosters"]["cake"], given["cake"].get<int>() - 1);
+    EXPECT_EQ(lessons.lines.back()["lives"], 5) << "every level won";
 }

@@ -42,10 +42,10 @@ def lines(text):
     return "\n".join(textwrap.wrap(text, 34))
 
 
-def dialog(text, button):
+def dialog(text, button, top=70):
     text = lines(text)
     return {"action": "ShowTutorialDialog", "dialogname": DIALOG, "posx": {"type": "AlignCenterX"},
-            "posy": {"type": "AlignTop", "value": 70}, "buttonname": OK, "showbutton": button,
+            "posy": {"type": "AlignTop", "value": top}, "buttonname": OK, "showbutton": button,
             "labelname": LABEL, "content": text}
 
 
@@ -104,7 +104,9 @@ def start_booster(name, level, holder, text):
     """The start dialog's booster: its button pointed at, the rest of the dialog locked until it is chosen."""
     lesson(name, level, {"event": "DialogShow", "dialogname": "PlayDialog"},
            [{"action": "ShowMask", "maskZOrder": 100}, {"action": "HightLightObjectOnMask", "objectname": holder},
-            {"action": "ShowArrow", "pointobject": holder, "direction": "UpToDown"}, dialog(text, False),
+            {"action": "ShowArrow", "pointobject": holder, "direction": "UpToDown"},
+            # Pressed to the top of the screen, clear of the start dialog's level number.
+            dialog(text, False, top=10),
             {"action": "DisableAllButton"}, {"action": "EnableButton", "buttonname": holder}],
            {"event": "ClickButton", "buttonname": holder},
            [{"action": "HideMask"}, {"action": "HideArrow"}, {"action": "HideDialog", "dialogname": DIALOG},
