@@ -4,10 +4,10 @@
 #include "iap/Iap.h"
 #include "platform/core/Director.h"
 #include "platform/services/FileUtils.h"
-#include "script/features/TutorialEngine.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/MapScene.h"
+#include "script/meta/StartScene.h"
 #include "script/online/UserReport.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/Helper.h"
@@ -91,8 +91,9 @@ bool startGame(const StartupOptions& startup)
     if (const std::optional<int> level = startup.app.level) {
         withSize.enterFirstScene = [number = *level] {
             Helper::cacheMapResources();
-            // A level started straight away is still taught as a new player is.
-            TutorialEngine::getInstance().init();
+            // The title is built as on every start, unseen: its set-up readies the event centre and
+            // then the tutorial, whose hand and speech dialog live in the title's layout.
+            StartScene::getScene();
             Helper::enterGameScene(number);
         };
     }
