@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/NodeUtil.h"
 #include "platform/render/Sprite.h"
+#include "platform/services/DataNumber.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinSuccess.h"
 #include "script/meta/DialogParent.h"
@@ -60,6 +61,23 @@ platform::SpritePtr framedCopy(const platform::Sprite& sample, const std::string
     return copy;
 }
 
+// The coins of a pack the shop can offer: its texts are texts and its count a whole number of 1 to
+// MAX_PACK_COINS. Others are left out of the shop, and a purchase of one credits nothing.
+std::optional<int> coinsOfPack(const nlohmann::json& pack)
+{
+    if (!pack.is_object())
+        return std::nullopt;
+    for (const char* field : {"sku", "title", "price", "coinRes"}) {
+        const auto found = pack.find(field);
+        if (found == pack.end() || !found->is_string())
+            return std::nullopt;
+    }
+    const auto count = pack.find("count");
+    if (count == pack.end())
+        return std::nullopt;
+    return platform::numberIn<int>(*count, 1, BuyCoinDialog::MAX_PACK_COINS);
+}
+
 }  // namespace
 
 void BuyCoinDialog::setStore(Store link) { store() = std::move(link); }
@@ -85,8 +103,13 @@ BuyCoinDialog& BuyCoinDialog::create()
              samples.buyButton, samples.buyCoinMark})
         sample->removeFromParent(false);
     const nlohmann::json packs = GameConfig::instance().getObject("buyCoinCount");
-    for (const auto& [slot, pack] : packs.items())
-        shop->fillSlot(slot, pack);
+    for (const auto& [slot, pack] : packs.items()) {
+        if (coinsOfPack(pack))
+            shop->fillSlot(slot, pack);
+        else
+            XLog::error("coin shop: the pack", slot, "needs texts sku, title, price, coinRes and a count of 1 to",
+                        MAX_PACK_COINS, "coins: left out");
+    }
     layoutObject<Button>("buyCoinCloseButton", owner)->setClickupCallback([](const std::any&, float, float) {
         if (BuyCoinDialog* self = instance())
             self->close();
@@ -232,8 +255,10 @@ void BuyCoinDialog::showBuySuccessDialog(const std::string& sku)
     Helper::playEffect(SOUND_BUY_COIN_SUCCESS);
     UserReport::iapComplete(sku, true, "");
     // Not flushed here: the store wrote the order's mark and these coins in one write.
-    if (std::optional<nlohmann::json> pack = getItemBySku(sku))
-        DataHelper::changeCoin(pack->at("count").get<int>());
+    if (const std::optional<nlohmann::json> pack = getItemBySku(sku)) {
+        if (const std::optional<int> coins = coinsOfPack(*pack))
+            DataHelper::changeCoin(*coins);
+    }
     scheduleResultPopup(SUCCESS_TEXT, true);
     if (BuyCoinDialog* shop = instance())
         shop->resetTotalCoinLabel();

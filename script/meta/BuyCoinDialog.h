@@ -23,6 +23,8 @@ public:
     static constexpr const char* SHOW_ACTION = "GameOverDialogShow";
     static constexpr const char* HIDE_ACTION = "GameOverDialogHide";
     static constexpr double POPUP_DELAY = 0.3;
+    // The most coins one pack may credit: the catalogue is data a content package may replace.
+    static constexpr int MAX_PACK_COINS = 1000000;
     static constexpr const char* SUCCESS_TEXT = "PURCHASE SUCCESS!";
     static constexpr const char* NO_BILLING_TEXT = "Opps! \nWe can't connect to\nGoogle Play right now.\nPlease try again later!";
 

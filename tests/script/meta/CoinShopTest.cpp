@@ -2,6 +2,7 @@
 
 #include "script/meta/LayoutObject.h"
 #include "script/shell/GameConfig.h"
+#include "script/shell/ShellFiles.h"
 #include "script/shell/SrcPicKeyToValue.h"
 
 namespace {
@@ -206,3 +207,49 @@ TEST_F(CoinShop, TheShopRefusesWhileTheStartDialogShows)
 }
 
 }  // namespace
+
+// A catalogue a content package brought: the packs of the wrong shape stay out of the shop, a
+// purchase of one credits nothing, and the well-formed ones are offered and credited as ever.
+TEST_F(CoinShop, APackOfTheWrongShapeIsLeftOutAndCreditsNothing)
+{
+    nlohmann::json tuning = nlohmann::json::parse(*ShellFiles::readPackaged(GameConfig::FILE_NAME));
+    const nlohmann::json good = tuning["buyCoinCount"]["coinItem_1"];
+    const auto withField = [&good](const char* field, nlohmann::json value) {
+        nlohmann::json pack = good;
+        pack["sku"] = std::string("broken.") + field + "." + value.dump();
+        pack[field] = std::move(value);
+        return pack;
+    };
+    // One in each slot of the shop's layout but the first.
+    const nlohmann::json broken[] = {
+        withField("count", 3000000000LL),  // would wrap to a loss
+        withField("count", 3e9),
+        withField("count", -50),
+        withField("count", "100"),
+        withField("title", 7),
+    };
+    nlohmann::json packs = {{"coinItem_1", good}};
+    std::vector<std::string> brokenSlots;
+    for (std::size_t i = 0; i < std::size(broken); ++i) {
+        brokenSlots.push_back("coinItem_" + std::to_string(i + 2));
+        packs[brokenSlots.back()] = broken[i];
+    }
+    tuning["buyCoinCount"] = packs;
+    const std::string text = tuning.dump();
+    const GameConfig::Reader reader = [text](const std::string&) { return std::optional(text); };
+    GameConfig::instance() = GameConfig(reader, reader);
+    struct TuningBack {
+        ~TuningBack() { GameConfig::instance() = GameConfig(ShellFiles::readThroughSearchPaths, ShellFiles::readPackaged); }
+    } tuningBack;
+
+    openShop();
+    const int before = DataHelper::getCoin();
+    for (const std::string& slot : brokenSlots) {
+        EXPECT_FALSE(BuyCoinDialog::instance()->buyButtonOf(slot)) << slot;
+        store.success(packs[slot]["sku"].get<std::string>());
+        EXPECT_EQ(DataHelper::getCoin(), before) << slot;
+    }
+    ASSERT_TRUE(BuyCoinDialog::instance()->buyButtonOf("coinItem_1"));
+    store.success(good["sku"].get<std::string>());
+    EXPECT_EQ(DataHelper::getCoin(), before + good["count"].get<int>());
+}
