@@ -152,9 +152,14 @@ void Map::makeLevelButtons()
 {
     const double s = widthFactor();
     const int total = GameConfig::instance().getInt("TotalLevelCount");
-    holderContainer.resize(static_cast<std::size_t>(std::max(total, 0)));
+    // The layout's markers are found first: a tuning that names more levels than the map has
+    // stops at the first missing one, before a holder is made for each.
+    std::vector<platform::NodePtr> markers;
+    for (int n = 1; n <= total; ++n)
+        markers.push_back(layoutObject("level_" + std::to_string(n)));
+    holderContainer.resize(markers.size());
     for (int n = 1; n <= total; ++n) {
-        const platform::NodePtr marker = layoutObject("level_" + std::to_string(n));
+        const platform::NodePtr& marker = markers[static_cast<std::size_t>(n - 1)];
         LevelHolder& holder = holderContainer[static_cast<std::size_t>(n - 1)];
         holder.level = n;
         holder.oriX = marker->getPositionX() * s;
@@ -209,7 +214,7 @@ Map::~Map()
 // The scroll view holds the map as its content and the map holds the scroll view: let go of both.
 void Map::resetInstance()
 {
-    if (single()) {
+    if (single() && single()->tableView) {
         single()->tableView->removeFromParent(true);
         single()->tableView.reset();
     }

@@ -57,7 +57,13 @@ std::shared_ptr<MapScene> MapScene::create()
     if (single().instance)
         return single().instance;
     auto scene = std::make_shared<MapScene>();
-    scene->build();
+    try {
+        scene->build();
+    } catch (...) {
+        // Never kept half-built: the next entry builds the map anew.
+        resetInstance();
+        throw;
+    }
     return single().instance;
 }
 

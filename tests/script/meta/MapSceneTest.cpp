@@ -1,10 +1,12 @@
 #include "MapSceneFixture.h"
 
+#include "engine/ScriptError.h"
 #include "engine/XLog.h"
 #include "script/features/TutorialEngine.h"
 #include "script/meta/BuyLifeDialog.h"
 #include "script/meta/PlayDialog.h"
 #include "script/shell/GameConfig.h"
+#include "script/shell/ShellFiles.h"
 #include "tests/script/level/LevelSceneFixture.h"
 
 namespace {
@@ -37,6 +39,37 @@ TEST_F(MapSceneHubTest, SecondCreateReturnsTheSameScene)
     EXPECT_EQ(MapScene::create()->mapInstance, map);
     EXPECT_EQ(MapHost::installed(), first.get());
     EXPECT_TRUE(LevelViewer::instance()) << "the level scene is built with the map";
+}
+
+// A tuning (a content package may bring one) naming more levels than the map's layout has: the
+// map is refused at the first missing marker, before anything is made for the levels named, and
+// nothing half-built is kept for the next entry.
+TEST_F(MapSceneHubTest, MoreLevelsThanTheLayoutHasAreRefusedBeforeAnyIsMade)
+{
+    nlohmann::json tuning = nlohmann::json::parse(*ShellFiles::readPackaged(GameConfig::FILE_NAME));
+    const int shipped = tuning["TotalLevelCount"].get<int>();
+    {
+        tuning["TotalLevelCount"] = 2000000000;
+        const std::string text = tuning.dump();
+        const GameConfig::Reader reader = [text](const std::string&) { return std::optional(text); };
+        GameConfig::instance() = GameConfig(reader, reader);
+        struct TuningBack {
+            ~TuningBack() { GameConfig::instance() = GameConfig(ShellFiles::readThroughSearchPaths, ShellFiles::readPackaged); }
+        } tuningBack;
+        try {
+            MapScene::create();
+            ADD_FAILURE() << "the map was built";
+        } catch (const ScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find("level_" + std::to_string(shipped + 1)), std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(MapScene::instance());
+        EXPECT_FALSE(Map::instance());
+    }
+    const std::shared_ptr<MapScene> scene = MapScene::create();
+    ASSERT_TRUE(scene->mapInstance);
+    EXPECT_TRUE(map().holder(shipped));
+    EXPECT_FALSE(map().holder(shipped + 1));
 }
 
 // A level's start with no life left opens the buy-lives dialog, not the start dialog.
