@@ -90,6 +90,23 @@ std::string textureFileOf(const json& plist) {
   return {};
 }
 
+bool isPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+std::optional<std::vector<std::string>> pagesOf(const json& plist) {
+  if (!plist.contains("metadata") || !plist["metadata"].is_object()) return std::vector<std::string>{};
+  auto found = plist["metadata"].find("pages");
+  if (found == plist["metadata"].end()) return std::vector<std::string>{};
+  if (!found->is_array() || found->size() > FrameTable::kMaxPages) return std::nullopt;
+  std::vector<std::string> pages;
+  for (const json& page : *found) {
+    if (!page.is_string() || !isPlainFileName(page.get<std::string>())) return std::nullopt;
+    pages.push_back(page.get<std::string>());
+  }
+  return pages;
+}
+
 }  // namespace
 
 std::optional<std::vector<float>> FrameTable::parseNumbers(const std::string& text, std::size_t count) {
@@ -116,7 +133,9 @@ std::optional<FrameTable::Sheet> FrameTable::fromPlist(const json& plist) {
   if (plist.contains("metadata") && plist["metadata"].is_object()) {
     format = clampNumber<int>(numberOr(plist["metadata"], "format", 0));
   }
-  Sheet sheet{textureFileOf(plist), {}};
+  std::optional<std::vector<std::string>> pages = pagesOf(plist);
+  if (!pages) return std::nullopt;
+  Sheet sheet{textureFileOf(plist), {}, std::move(*pages)};
   for (const auto& [name, entry] : plist["frames"].items()) {
     if (!entry.is_object()) return std::nullopt;
     std::optional<FrameInfo> info = format == 0   ? plistFrameFormat0(name, entry)

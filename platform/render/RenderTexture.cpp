@@ -37,7 +37,7 @@ void RenderTexture::clear(Color4B color) {
 
 void RenderTexture::drawNode(Node& node) {
   {
-    SdlDrawContext context(renderer_, texture_->getPixelsHigh());
+    SdlDrawContext context(renderer_, texture_->getPixelsWide(), texture_->getPixelsHigh());
     node.visit(context, AffineTransform::identity(), 255);
   }
   SDL_RenderFlush(renderer_);

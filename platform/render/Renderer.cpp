@@ -29,7 +29,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int h
       target_(target),
       width_(width),
       height_(height),
-      context_(renderer, height, uploadFormatFor(renderer)) {}
+      context_(renderer, width, height, uploadFormatFor(renderer)) {}
 
 // SDL's software renderer has fast blitters (scaled, tinted, blended) only for ARGB8888 targets
 // and pictures; with RGBA32 it falls back to a generic one several times slower. GPU renderers

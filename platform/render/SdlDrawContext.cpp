@@ -23,8 +23,11 @@ SDL_BlendMode sdlBlendOf(BlendFunc blend) {
 
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, int screenHeight, Uint32 uploadFormat)
-    : renderer_(renderer), screenHeight_(static_cast<float>(screenHeight)), uploadFormat_(uploadFormat) {}
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, int screenWidth, int screenHeight, Uint32 uploadFormat)
+    : renderer_(renderer),
+      screenWidth_(static_cast<float>(screenWidth)),
+      screenHeight_(static_cast<float>(screenHeight)),
+      uploadFormat_(uploadFormat) {}
 
 SdlDrawContext::~SdlDrawContext() { flush(); }
 
@@ -41,6 +44,11 @@ void SdlDrawContext::drawTrianglesInRect(const Texture* texture, std::span<const
 void SdlDrawContext::add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                          BlendFunc blend, const std::optional<PixelRect>& clip) {
   if (indices.empty()) return;
+  if (isOffScreen(vertices)) {
+    // Still in use, so that a sheet scrolled out of sight is kept rather than decoded anew.
+    if (texture) texture->markUsed();
+    return;
+  }
   if (!indices_.empty() && (texture != texture_ || blend != blend_ || clip != clip_)) flush();
   texture_ = texture;
   blend_ = blend;
@@ -62,6 +70,20 @@ void SdlDrawContext::add(const Texture* texture, std::span<const Vertex> vertice
   }
   // One call's triangles are split alike, so the edges they share meet without cracks.
   std::fill(splits_.begin() + static_cast<std::ptrdiff_t>(firstTriangle), splits_.end(), splits);
+}
+
+// Only whole calls are dropped: SDL copies a call's rectangles the same with or without its
+// neighbours, so what shows does not change.
+bool SdlDrawContext::isOffScreen(std::span<const Vertex> vertices) const {
+  if (vertices.empty()) return true;
+  float left = vertices[0].x, right = left, bottom = vertices[0].y, top = bottom;
+  for (const Vertex& v : vertices) {
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+    bottom = std::min(bottom, v.y);
+    top = std::max(top, v.y);
+  }
+  return right <= 0 || top <= 0 || left >= screenWidth_ || bottom >= screenHeight_;
 }
 
 namespace {

@@ -12,10 +12,11 @@ namespace platform {
 
 // Draws triangles with SDL_RenderGeometry, flipping y (ours is up, SDL's down). Consecutive
 // calls with the same texture, blend and clip rectangle are gathered into one SDL call; flush()
-// sends the rest. Textures go to the renderer in `uploadFormat`.
+// sends the rest. Textures go to the renderer in `uploadFormat`. A call wholly off the screen is
+// dropped before its texture is decoded: a sheet is only decoded once something on it shows.
 class SdlDrawContext : public DrawContext {
  public:
-  SdlDrawContext(SDL_Renderer* renderer, int screenHeight, Uint32 uploadFormat = SDL_PIXELFORMAT_RGBA32);
+  SdlDrawContext(SDL_Renderer* renderer, int screenWidth, int screenHeight, Uint32 uploadFormat = SDL_PIXELFORMAT_RGBA32);
   ~SdlDrawContext() override;
 
   void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -33,12 +34,14 @@ class SdlDrawContext : public DrawContext {
 
   void add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendFunc blend,
            const std::optional<PixelRect>& clip);
+  bool isOffScreen(std::span<const Vertex> vertices) const;
   bool isCopiedAsRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second) const;
   int splitsNeeded(int a, int b, int c, const Texture* texture) const;
   void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits, std::vector<int>& out);
   std::vector<int> arrangeBatch();
 
   SDL_Renderer* renderer_;
+  float screenWidth_;
   float screenHeight_;
   Uint32 uploadFormat_;
   const Texture* texture_ = nullptr;

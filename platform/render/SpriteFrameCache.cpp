@@ -6,6 +6,8 @@
 #include "platform/services/FileUtils.h"
 #include "platform/services/Json.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -39,24 +41,46 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
 
 bool SpriteFrameCache::loadPlist(const std::string& plistName, const std::string* textureName) {
   if (loadedSheets_.contains(plistName)) return true;
-  std::optional<std::string> text = FileUtils::instance().getDataFromFile(plistName);
-  if (!text) return false;
-  std::optional<nlohmann::json> plist = Plist::parse(*text);
-  if (!plist) return false;
-  std::optional<FrameTable::Sheet> sheet = FrameTable::fromPlist(*plist);
+  std::optional<FrameTable::Sheet> sheet = readSheet(plistName);
   if (!sheet) return false;
+  // Every page is read before any frame is added. A page's own page list is not followed, so
+  // pages cannot lead round in a circle.
+  std::vector<std::pair<std::string, FrameTable::Sheet>> pages;
+  for (const std::string& page : sheet->pages) {
+    std::string pageName = folderOf(plistName) + page;
+    std::optional<FrameTable::Sheet> pageSheet = readSheet(pageName);
+    if (!pageSheet) return false;
+    pages.emplace_back(std::move(pageName), std::move(*pageSheet));
+  }
+  if (!addSheet(plistName, *sheet, textureName)) return false;
+  for (const auto& [pageName, pageSheet] : pages) {
+    if (!addSheet(pageName, pageSheet, nullptr)) return false;
+  }
+  loadedSheets_.insert(plistName);
+  return true;
+}
+
+std::optional<FrameTable::Sheet> SpriteFrameCache::readSheet(const std::string& plistName) {
+  std::optional<std::string> text = FileUtils::instance().getDataFromFile(plistName);
+  if (!text) return std::nullopt;
+  std::optional<nlohmann::json> plist = Plist::parse(*text);
+  if (!plist) return std::nullopt;
+  return FrameTable::fromPlist(*plist);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plistName, const FrameTable::Sheet& sheet,
+                                const std::string* textureName) {
   std::string texturePath;
   if (textureName) {
     texturePath = *textureName;
-  } else if (!sheet->textureFile.empty()) {
-    texturePath = folderOf(plistName) + sheet->textureFile;
+  } else if (!sheet.textureFile.empty()) {
+    texturePath = folderOf(plistName) + sheet.textureFile;
   } else {
     texturePath = withPngExtension(plistName);
   }
   TexturePtr texture = TextureCache::instance().addImage(texturePath);
   if (!texture) return false;
-  addFrames(sheet->frames, texture);
-  loadedSheets_.insert(plistName);
+  addFrames(sheet.frames, texture);
   return true;
 }
 

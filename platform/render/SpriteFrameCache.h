@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/render/FrameInfo.h"
+#include "platform/render/FrameTable.h"
 #include "platform/render/SpriteFrame.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,8 +17,9 @@ class SpriteFrameCache {
  public:
   static SpriteFrameCache& instance();
 
-  // Loads a sheet once; its texture is the one the sheet names (beside the sheet), else the sheet's
-  // name with ".png". False when the sheet or its texture cannot be read.
+  // Loads a sheet once, with the pages it lists; its texture is the one the sheet names (beside the
+  // sheet), else the sheet's name with ".png". False when the sheet, a page or a texture cannot be
+  // read. Each page has its own texture, decoded only when something on that page is drawn.
   bool addSpriteFramesWithFile(const std::string& plistName);
   bool addSpriteFramesWithFile(const std::string& plistName, const std::string& textureName);
   // A JSON frame table (list or hash form) over the named texture.
@@ -31,6 +34,8 @@ class SpriteFrameCache {
 
  private:
   bool loadPlist(const std::string& plistName, const std::string* textureName);
+  static std::optional<FrameTable::Sheet> readSheet(const std::string& plistName);
+  bool addSheet(const std::string& plistName, const FrameTable::Sheet& sheet, const std::string* textureName);
 
   std::unordered_map<std::string, SpriteFramePtr> frames_;
   std::unordered_set<std::string> loadedSheets_;

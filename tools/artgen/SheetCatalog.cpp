@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace artgen {
@@ -503,6 +504,49 @@ std::vector<Frame> SheetCatalog::frames(const std::string& base, const SheetInpu
     auto it = builders().find(base);
     if (it == builders().end()) throw std::runtime_error("unknown sheet " + base);
     return it->second();
+}
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Which page of its sheet a frame goes on; 0 is the sheet's own image. Frames that show on different
+// screens, or at different times on one screen, go on different pages, so that a screen decodes
+// little that it does not draw.
+int pageOf(const std::string& base, const std::string& name) {
+    if (base == "scene1") {
+        // One map picture a page (the map shows one or two at a time); the level's backdrop apart.
+        if (name == "game_bg.png") return 1;
+        if (startsWith(name, "bg_")) {
+            const int picture = std::stoi(name.substr(3));
+            return picture == 1 ? 0 : picture;
+        }
+    }
+    if (base == "title" && startsWith(name, "story_")) return 1;
+    if (base == "ui1") {
+        static const std::set<std::string> dialogs = {
+            "dialog_bg.png",    "dialog_small_bg.png", "dialog_inner.png",    "dialog_title.png", "shenglibei.png",
+            "shibaibei.png",    "complete_light.png",  "high_score_mark.png", "star_big.png",     "star_big_gray.png",
+            "story_panel.png",  "mingpaijx.png",       "mingpaiyx.png",       "mingpaitx.png",    "role_mascot.png",
+            "role_gingerman.png", "mascot.png"};
+        if (dialogs.contains(name)) return 1;
+    }
+    // The level's captions come and go during play; the head-up display shows from the start.
+    if (base == "ui_new1" && (startsWith(name, "praise_") || name == "target_complete.png" ||
+                              name == "shuffle_notice.png" || name == "no_moves.png" || name == "bonus_time.png")) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::vector<Frame>> SheetCatalog::pages(const std::string& base, const SheetInputs& inputs) {
+    std::map<int, std::vector<Frame>> byPage;
+    for (Frame& frame : frames(base, inputs)) byPage[pageOf(base, frame.name())].push_back(std::move(frame));
+    std::vector<std::vector<Frame>> pages;
+    for (auto& [page, frames] : byPage) pages.push_back(std::move(frames));
+    return pages;
 }
 
 }  // namespace artgen

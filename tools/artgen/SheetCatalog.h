@@ -23,6 +23,8 @@ class SheetCatalog {
 public:
     static std::vector<SheetEntry> sheets();
     static std::vector<Frame> frames(const std::string& base, const SheetInputs& inputs = {});
+    // The same frames split into the pages they are written on, the sheet's own page first.
+    static std::vector<std::vector<Frame>> pages(const std::string& base, const SheetInputs& inputs = {});
 };
 
 }  // namespace artgen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace artgen {
 
@@ -9,12 +10,17 @@ PackedSheet SheetPacker::pack(const std::vector<Frame>& frames, int maxWidth) {
     int widest = 1;
     for (const Frame& f : frames) widest = std::max(widest, f.width());
     PackedSheet best;
+    std::vector<int> widths{widest};
     for (int width = 256; width <= std::max(maxWidth, widest); width += 256) {
-        if (width < widest) continue;
+        if (width > widest) widths.push_back(width);
+    }
+    for (int width : widths) {
         PackedSheet candidate = packAtWidth(frames, width);
         auto side = [](const PackedSheet& s) { return std::max(s.width, s.height); };
-        if (best.placements.empty() || side(candidate) < side(best) ||
-            (side(candidate) == side(best) && long(candidate.width) * candidate.height < long(best.width) * best.height)) {
+        auto rank = [&](const PackedSheet& s) {
+            return std::tuple(side(s) > std::max(maxWidth, widest), long(s.width) * s.height, side(s));
+        };
+        if (best.placements.empty() || rank(candidate) < rank(best)) {
             best = std::move(candidate);
         }
     }

@@ -17,7 +17,9 @@ struct PackedSheet {
 };
 
 // Shelf packer: tallest frames first, rows left to right, a gap between frames so filtering never bleeds.
-// Of the page widths up to maxWidth it keeps the squarest page, so no side grows past what GPUs take.
+// Of the page widths up to maxWidth it keeps the page of fewest pixels with no side past maxWidth
+// (what GPUs take), the squarer of equals: a sheet is decoded whole, so every spare pixel costs
+// loading time and memory.
 class SheetPacker {
 public:
     static constexpr int kGap = 2;

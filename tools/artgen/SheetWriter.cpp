@@ -28,7 +28,7 @@ void writeImage(const std::filesystem::path& path, const PackedSheet& sheet) {
     cairo_surface_destroy(page);
 }
 
-std::string plistText(const PackedSheet& sheet, const std::string& imageName) {
+std::string plistText(const PackedSheet& sheet, const std::string& imageName, const std::vector<std::string>& pages) {
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -50,9 +50,14 @@ std::string plistText(const PackedSheet& sheet, const std::string& imageName) {
         "\t\t<key>format</key>\n\t\t<integer>2</integer>\n"
         "\t\t<key>realTextureFileName</key>\n\t\t<string>{0}</string>\n"
         "\t\t<key>size</key>\n\t\t<string>{{{1},{2}}}</string>\n"
-        "\t\t<key>textureFileName</key>\n\t\t<string>{0}</string>\n"
-        "\t</dict>\n</dict>\n</plist>\n",
+        "\t\t<key>textureFileName</key>\n\t\t<string>{0}</string>\n",
         imageName, sheet.width, sheet.height);
+    if (!pages.empty()) {
+        out += "\t\t<key>pages</key>\n\t\t<array>\n";
+        for (const std::string& page : pages) out += fmt::format("\t\t\t<string>{}</string>\n", page);
+        out += "\t\t</array>\n";
+    }
+    out += "\t</dict>\n</dict>\n</plist>\n";
     return out;
 }
 
@@ -87,16 +92,37 @@ std::string tableText(const PackedSheet& sheet, const std::string& imageName, bo
 
 void SheetWriter::write(const std::filesystem::path& dir, const std::string& base, const std::vector<Frame>& frames,
                         const SheetFormat& format) {
-    std::set<std::string> names;
-    for (const Frame& f : frames) {
-        if (!names.insert(f.name()).second) throw std::runtime_error("duplicate frame " + f.name() + " in " + base);
+    writePages(dir, base, {frames}, format);
+}
+
+void SheetWriter::writePages(const std::filesystem::path& dir, const std::string& base,
+                             const std::vector<std::vector<Frame>>& pages, const SheetFormat& format) {
+    if (pages.empty()) throw std::runtime_error("sheet " + base + " has no page");
+    if (pages.size() > 1 && (!format.plist || format.listTable || format.hashTable)) {
+        throw std::runtime_error("sheet " + base + ": only property-list sheets have pages");
     }
-    PackedSheet sheet = SheetPacker::pack(frames);
-    std::string imageName = base + format.imageExtension;
-    writeImage(dir / imageName, sheet);
-    if (format.plist) OutputFile::writeText(dir / (base + ".plist"), plistText(sheet, imageName));
-    if (format.listTable || format.hashTable) {
-        OutputFile::writeText(dir / (base + ".json"), tableText(sheet, imageName, format.listTable));
+    std::set<std::string> names;
+    for (const std::vector<Frame>& frames : pages) {
+        for (const Frame& f : frames) {
+            if (!names.insert(f.name()).second) throw std::runtime_error("duplicate frame " + f.name() + " in " + base);
+        }
+    }
+    std::vector<std::string> pageBases{base}, pagePlists;
+    for (size_t n = 2; n <= pages.size(); ++n) {
+        pageBases.push_back(fmt::format("{}_p{}", base, n));
+        pagePlists.push_back(pageBases.back() + ".plist");
+    }
+    for (size_t i = 0; i < pages.size(); ++i) {
+        PackedSheet sheet = SheetPacker::pack(pages[i]);
+        std::string imageName = pageBases[i] + format.imageExtension;
+        writeImage(dir / imageName, sheet);
+        if (format.plist) {
+            OutputFile::writeText(dir / (pageBases[i] + ".plist"),
+                                  plistText(sheet, imageName, i == 0 ? pagePlists : std::vector<std::string>{}));
+        }
+        if (format.listTable || format.hashTable) {
+            OutputFile::writeText(dir / (base + ".json"), tableText(sheet, imageName, format.listTable));
+        }
     }
 }
 

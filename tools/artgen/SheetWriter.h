@@ -21,6 +21,11 @@ class SheetWriter {
 public:
     static void write(const std::filesystem::path& dir, const std::string& base, const std::vector<Frame>& frames,
                       const SheetFormat& format);
+    // A sheet of several pages, each packed into an image of its own: "<base>" is the first, and its
+    // property list names the others ("<base>_p2.plist", ...), which the game loads with it. Only
+    // for sheets described by a property list alone.
+    static void writePages(const std::filesystem::path& dir, const std::string& base,
+                           const std::vector<std::vector<Frame>>& pages, const SheetFormat& format);
 };
 
 }  // namespace artgen

@@ -32,7 +32,7 @@ int run(int argc, char** argv) {
         for (const artgen::SheetEntry& e : artgen::SheetCatalog::sheets()) {
             if (e.base == argv[2]) {
                 const artgen::SheetInputs inputs{argc > 4 ? argv[4] : ""};
-                artgen::SheetWriter::write(argv[3], e.base, artgen::SheetCatalog::frames(e.base, inputs), e.format);
+                artgen::SheetWriter::writePages(argv[3], e.base, artgen::SheetCatalog::pages(e.base, inputs), e.format);
                 return 0;
             }
         }

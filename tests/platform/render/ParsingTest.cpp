@@ -82,6 +82,34 @@ TEST(FrameTableTest, BadSheetIsNoValue) {
   }
 }
 
+// A sheet's further pages are plain file names beside it; anything else refuses the sheet.
+TEST(FrameTableTest, ReadsPagesAsPlainFileNamesOnly) {
+  const auto sheetWithPages = [](const std::string& pages) {
+    return Plist::parse(plistOf(R"(<dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key>)"
+                                R"(<integer>2</integer>)" + pages + "</dict></dict>"));
+  };
+  auto paged = sheetWithPages("<key>pages</key><array><string>s_p2.plist</string><string>s_p3.plist</string></array>");
+  ASSERT_TRUE(paged);
+  auto sheet = FrameTable::fromPlist(*paged);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->pages, (std::vector<std::string>{"s_p2.plist", "s_p3.plist"}));
+  EXPECT_TRUE(FrameTable::fromPlist(*sheetWithPages(""))->pages.empty());
+
+  std::string tooMany = "<key>pages</key><array>";
+  for (std::size_t i = 0; i <= FrameTable::kMaxPages; ++i) tooMany += "<string>p" + std::to_string(i) + ".plist</string>";
+  tooMany += "</array>";
+  for (const std::string& bad : {std::string("<key>pages</key><string>s_p2.plist</string>"),
+                                 std::string("<key>pages</key><array><integer>2</integer></array>"),
+                                 std::string("<key>pages</key><array><string>../x.plist</string></array>"),
+                                 std::string("<key>pages</key><array><string>sub/x.plist</string></array>"),
+                                 std::string("<key>pages</key><array><string>..</string></array>"),
+                                 std::string("<key>pages</key><array><string></string></array>"), tooMany}) {
+    auto plist = sheetWithPages(bad);
+    ASSERT_TRUE(plist) << bad;
+    EXPECT_FALSE(FrameTable::fromPlist(*plist)) << bad;
+  }
+}
+
 struct JsonFrameCase {
   const char* name;
   json entry;

@@ -165,6 +165,62 @@ TEST_F(LazyPictureTest, ASheetIsReadFromItsFileOnlyWhenFirstDrawn) {
   EXPECT_FALSE(sheet_->getSurface());
 }
 
+// A sprite wholly off the screen draws nothing, so its sheet stays undecoded until it shows.
+TEST_F(LazyPictureTest, ASheetDrawnOnlyOffTheScreenIsNotDecoded) {
+  SpritePtr sprite = Sprite::createWithSpriteFrameName("green.png");
+  scene_->addChild(sprite);
+  for (const Vec2 away : {Vec2{-6, 50}, Vec2{106, 50}, Vec2{50, -6}, Vec2{50, 106}}) {
+    sprite->setPosition(away);
+    render();
+    EXPECT_FALSE(sheet_->holdsPixels()) << away.x << "," << away.y;
+  }
+  sprite->setPosition(-4, 50);  // one column of it shows
+  render();
+  EXPECT_TRUE(sheet_->holdsPixels());
+  EXPECT_TRUE(isColor(pixel(0, 50), kGreen));
+}
+
+// A sheet split into pages: every page's frames are there at once, each page is its own picture and
+// only the pages something draws are decoded.
+TEST_F(ResourceTest, ASheetsPagesLoadWithItAndDecodeOnlyWhenDrawn) {
+  writeSheetImage("sheets/pair.cat");
+  assets_.writePng("sheets/more.png", solid(10, 10, kBlue)->getSurface());
+  std::string first = kSheet;
+  first.replace(first.find("</dict></dict></plist>"), std::string::npos,
+                "<key>pages</key><array><string>more.plist</string></array></dict></dict></plist>");
+  assets_.write("sheets/pair.plist", first);
+  assets_.write("sheets/more.plist", R"(<plist version="1.0"><dict><key>frames</key><dict>
+    <key>blue.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict></dict>
+    <key>metadata</key><dict><key>format</key><integer>2</integer><key>pages</key><array><string>pair.plist</string></array></dict></dict></plist>)");
+  ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/pair.plist"));
+  TexturePtr pair = TextureCache::instance().getTextureForKey("sheets/pair.cat");
+  TexturePtr more = TextureCache::instance().getTextureForKey("sheets/more.png");
+  ASSERT_TRUE(pair && more);
+
+  SpritePtr sprite = Sprite::createWithSpriteFrameName("blue.png");
+  ASSERT_TRUE(sprite);
+  sprite->setPosition(50, 50);
+  scene_->addChild(sprite);
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlue));
+  EXPECT_TRUE(more->holdsPixels());
+  EXPECT_FALSE(pair->holdsPixels());
+  ASSERT_TRUE(sprite->setSpriteFrame("red.png"));
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kRed));
+}
+
+TEST_F(ResourceTest, ASheetWithAMissingPageLoadsNothing) {
+  writeSheetImage("sheets/pair.cat");
+  std::string first = kSheet;
+  first.replace(first.find("</dict></dict></plist>"), std::string::npos,
+                "<key>pages</key><array><string>gone.plist</string></array></dict></dict></plist>");
+  assets_.write("sheets/pair.plist", first);
+  EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/pair.plist"));
+  EXPECT_FALSE(SpriteFrameCache::instance().isSheetLoaded("sheets/pair.plist"));
+  EXPECT_FALSE(SpriteFrameCache::instance().getSpriteFrameByName("red.png"));
+}
+
 TEST_F(ResourceTest, APngWhoseBodyDoesNotDecodeShowsNothing) {
   writeSheetImage("whole.png");
   const std::string whole = assets_.read("whole.png");
