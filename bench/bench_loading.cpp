@@ -6,7 +6,8 @@
 //   shared sheets. Timed: the title-to-map caching, the level scene built and run until its board
 //   has come in and takes touches, every picture those frames show decoded and uploaded (the
 //   frames are not rasterised: the figure is the loading, not the drawing). Baseline: the same
-//   again with the pictures already decoded. Goal: within 50 ms.
+//   again with the pictures already decoded. Goal: within 50 ms. Beside it, how many pixels the
+//   pictures the load decoded hold.
 #include "BenchTurns.h"
 
 #include "platform/core/Director.h"
@@ -147,8 +148,10 @@ void BM_LevelLoad(benchmark::State& state)
     };
     double coldTotal = 0;
     double warmTotal = 0;
+    double decodedMpx = 0;
     for (auto _ : state) {
         const double cold = load(true);
+        decodedMpx = static_cast<double>(TextureCache::instance().heldPixels()) / 1e6;
         const double warm = load(false);
         coldTotal += cold;
         warmTotal += warm;
@@ -159,6 +162,8 @@ void BM_LevelLoad(benchmark::State& state)
     state.counters["ratio"] = coldTotal / warmTotal;
     bench::reportGoal(state, "load_ms", coldTotal / iterations * 1000, 50);
     state.counters["frames"] = frames;
+    // What the load decoded (shared sheets included): each pixel is four bytes held.
+    state.counters["decoded_Mpx"] = decodedMpx;
     forgetPictures();
 }
 BENCHMARK(BM_LevelLoad)

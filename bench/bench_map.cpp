@@ -1,6 +1,7 @@
 // A scroll over the whole world map, bottom to top and back, with every frame drawn by the
 // software renderer: the real map scene from the packaged data, twenty levels open, the cloud
-// column above them. The goal is a frame in under 1/60 s (16.7 ms) at both screen sizes.
+// column above them. The goal is a frame in under 1/60 s (16.7 ms) at both screen sizes. Beside it,
+// how many pixels the pictures of the map's first screen hold decoded.
 #include "engine/DeviceScreen.h"
 #include "engine/EventCenter.h"
 #include "engine/HostSettings.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/Layer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/services/FileUtils.h"
 #include "script/level/LevelViewer.h"
 #include "script/meta/Map.h"
@@ -98,6 +100,8 @@ struct MapStage {
 void BM_MapScrollFrame(benchmark::State& state)
 {
     MapStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    // The map's first second drawn: what its first screens decoded.
+    state.counters["first_screen_Mpx"] = static_cast<double>(TextureCache::instance().heldPixels()) / 1e6;
     Map& map = *Map::instance();
     const double travel = map.mapHeight - Map::screenHeight();
     int frame = 0;

@@ -4,6 +4,7 @@
 #include "platform/services/FileUtils.h"
 
 #include <fstream>
+#include <unordered_set>
 
 namespace platform {
 
@@ -76,5 +77,16 @@ int TextureCache::releaseUnusedSince(std::uint64_t frame) {
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+std::size_t TextureCache::heldPixels() const {
+  std::unordered_set<const Texture*> counted;
+  std::size_t pixels = 0;
+  for (const auto& [key, texture] : textures_) {
+    if (texture->holdsPixels() && counted.insert(texture.get()).second) {
+      pixels += static_cast<std::size_t>(texture->getPixelsWide()) * static_cast<std::size_t>(texture->getPixelsHigh());
+    }
+  }
+  return pixels;
+}
 
 }  // namespace platform

@@ -28,6 +28,8 @@ class TextureCache {
   // Lets go of the pixels of every texture not drawn since the given frame (Texture::currentFrame)
   // that can decode them again; the number let go.
   int releaseUnusedSince(std::uint64_t frame);
+  // How many pixels the cached textures hold decoded or uploaded now (each texture counted once).
+  std::size_t heldPixels() const;
   void removeTextureForKey(const std::string& key);
   void removeAllTextures();
 

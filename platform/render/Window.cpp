@@ -26,6 +26,11 @@ Size defaultSize() {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::optional<Size> size) {
+  // When the software renderer draws into the window, its frame goes to the screen as it is (shared
+  // memory on X11) rather than through an OpenGL texture: that way loads a whole GL driver (without a
+  // GPU, a software rasteriser of some 90 MiB) only to copy one picture. GPU renderers never use
+  // this path. The SDL_FRAMEBUFFER_ACCELERATION environment variable still decides when it is set.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
   const Size windowSize = size.value_or(defaultSize());
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
