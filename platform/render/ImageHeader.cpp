@@ -53,14 +53,30 @@ std::optional<ImageHeader> readJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
 }  // namespace
 
 std::optional<ImageHeader> ImageHeader::read(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return readPng(bytes);
+  if (bytes.starts_with(kPngSignature)) return readPng(bytes);
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8) {
     return readJpeg(bytes);
   }
   return std::nullopt;
+}
+
+bool ImageHeader::pngChunksFit(std::string_view bytes) {
+  if (!bytes.starts_with(kPngSignature)) return false;
+  // Each chunk: length, type, data, check sum.
+  std::size_t at = kPngSignature.size();
+  while (bytes.size() - at >= 12) {
+    const std::uint32_t length = bigEndian(bytes, at, 4);
+    if (length > bytes.size() - at - 12) return false;
+    const bool last = bytes.substr(at + 4, 4) == "IEND";
+    at += 12 + length;
+    if (last) return true;
+  }
+  return false;
 }
 
 }  // namespace platform

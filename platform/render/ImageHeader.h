@@ -16,6 +16,10 @@ struct ImageHeader {
 
   // Nothing for other formats and for headers that do not parse.
   static std::optional<ImageHeader> read(std::string_view bytes);
+
+  // Whether every chunk of a PNG ends inside the bytes, up to and with the end chunk. The system's
+  // loader ignores short reads: on a cut file it goes on over stale bytes and may never stop.
+  static bool pngChunksFit(std::string_view bytes);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include "platform/render/ImageHeader.h"
 #include "platform/render/PngDecoder.h"
 
 #include <SDL_image.h>
@@ -86,10 +87,22 @@ bool announcesMoreThanItHolds(std::string_view bytes) {
 SDL_Surface* decodeBytes(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
   if (SDL_Surface* surface = PngDecoder::decode(bytes)) return toRgba(surface);
-  if (announcesMoreThanItHolds(bytes)) return nullptr;
+  const bool png = bytes.starts_with(kPngSignature);
+  if (png && (!ImageHeader::pngChunksFit(bytes) || announcesMoreThanItHolds(bytes))) return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
-  return toRgba(IMG_Load_RW(stream, 1));
+  // Bytes that begin like a PNG or a JPEG are read as that only: the general loader tries every kind
+  // it knows on them, down to vector drawings.
+  SDL_Surface* surface = nullptr;
+  if (png) {
+    surface = IMG_LoadPNG_RW(stream);
+  } else if (bytes.starts_with("\xFF\xD8")) {
+    surface = IMG_LoadJPG_RW(stream);
+  } else {
+    surface = IMG_Load_RW(stream, 0);
+  }
+  SDL_RWclose(stream);
+  return toRgba(surface);
 }
 
 }  // namespace

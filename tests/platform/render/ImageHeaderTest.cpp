@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -55,6 +57,33 @@ TEST(ImageHeaderTest, ReadsTheDeclaredSizeWithoutDecoding) {
     EXPECT_EQ(header->width, c.width) << c.what;
     EXPECT_EQ(header->height, c.height) << c.what;
   }
+}
+
+std::string chunk(std::uint32_t length, const char* type, std::size_t dataBytes) {
+  return bytes({int(length >> 24), int((length >> 16) & 255), int((length >> 8) & 255), int(length & 255)}) + type +
+         std::string(dataBytes + 4, '\0');
+}
+
+TEST(ImageHeaderTest, PngChunksMustEndInsideTheBytesUpToTheEndChunk) {
+  const std::string signature = "\x89PNG\r\n\x1a\n";
+  const std::string header = chunk(13, "IHDR", 13);
+  const std::string end = chunk(0, "IEND", 0);
+  struct Case {
+    const char* what;
+    std::string data;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"whole", signature + header + chunk(5, "IDAT", 5) + end, true},
+      {"bytes after the end chunk", signature + header + end + "junk", true},
+      {"no end chunk", signature + header + chunk(5, "IDAT", 5), false},
+      {"a chunk claiming more than there is", signature + header + chunk(0x02000012, "tRNS", 18) + end, false},
+      {"the largest length", signature + header + chunk(0xFFFFFFFF, "tRNS", 18) + end, false},
+      {"cut inside the end chunk", (signature + header + end).substr(0, 8 + 25 + 8), false},
+      {"signature only", signature, false},
+      {"not a png", "GIF89a" + header + end, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ImageHeader::pngChunksFit(c.data), c.fits) << c.what;
 }
 
 }  // namespace

@@ -237,6 +237,25 @@ TEST_F(ResourceTest, APngWhoseBodyDoesNotDecodeShowsNothing) {
   EXPECT_FALSE(broken->getSurface());
 }
 
+// The system's loader, which takes what the fast decoder refuses, does not stop at the end of a cut
+// file: a chunk that claims more bytes than there are made it read stale bytes round and round.
+TEST_F(ResourceTest, APngCutInsideAChunkDecodesToNothing) {
+  writeSheetImage("whole.png");
+  const std::string whole = assets_.read("whole.png");
+  const std::string claimsMore = std::string("\x02\x00\x00\x12", 4) + "tRNS" + std::string(18, '\0');
+  EXPECT_FALSE(Texture::fromEncoded(whole.substr(0, 33) + claimsMore));
+  EXPECT_TRUE(Texture::fromEncoded(whole));
+}
+
+// Bytes that begin like a JPEG are nothing else, even where the general loader would take them for a
+// vector drawing.
+TEST_F(ResourceTest, BytesThatBeginLikeAJpegAreReadAsOneOnly) {
+  const std::string drawing =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+  ASSERT_TRUE(Texture::fromEncoded(drawing));
+  EXPECT_FALSE(Texture::fromEncoded("\xFF\xD8\xFF\x01" + drawing));
+}
+
 TEST_F(ResourceTest, PixelFormatIsRecordedPerLoad) {
   writeSheetImage("a.png");
   writeSheetImage("b.png");
