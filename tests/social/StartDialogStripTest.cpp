@@ -1,5 +1,6 @@
 #include "SocialMetaFixture.h"
 
+#include "social/Social.h"
 #include "social/SocialPicture.h"
 #include "tests/social/TestPictures.h"
 
@@ -65,6 +66,33 @@ TEST_F(StartDialogStrip, LoggedOutTheStripOffersTheLogIn)
     EXPECT_TRUE(RankDialog::instance()->loginButton()->isVisible());
     EXPECT_EQ(drawn(), 4u);
     saveFrame("start_dialog_strip_logged_out.png");
+}
+
+// The won and failed dialogs borrow the strip on the level scene, after the map that made it is gone.
+TEST_F(StartDialogStrip, TheStripGoesOnADialogOfTheNextSceneAndStillTakesTouches)
+{
+    writeTestAnswers(R"({"LoginSuccess": true, "FacebookPlayerInfo": {"sid": "me"}})");
+    platform::ScenePtr levelScene = platform::Scene::create();
+    platform::NodePtr dialog = platform::Node::create();
+    dialog->setPosition(540, 960);
+    levelScene->addChild(dialog);
+    platform::Director::instance().replaceScene(levelScene);
+    run(0.5);
+    ASSERT_FALSE(mapLayout->isRunning());
+
+    RankStripHost::instance().show(dialog, 1);
+    run(1);
+    RankDialog& rank = *RankDialog::instance();
+    EXPECT_TRUE(onScreen(*rank.node()));
+    EXPECT_TRUE(rank.isShown());
+    tap(*rank.loginButton());
+    EXPECT_TRUE(Social::isFacebookLogin());
+    EXPECT_FALSE(rank.loginButton()->isVisible());
+    settle();
+    EXPECT_GE(server.requestsTo(TestServer::RANK).size(), 1u);
+
+    RankStripHost::instance().moveOut();
+    EXPECT_FALSE(rank.isShown());
 }
 
 } // namespace
