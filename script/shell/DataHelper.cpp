@@ -78,7 +78,10 @@ void DataHelper::changeCoin(int change) {
     UserDefault::setKeyValue("coin", balance);
 }
 
-int DataHelper::getLifeCount() { return intValue("lifecount", MAX_LIFE_COUNT); }
+// Read into the range a count can take, so that counting on from a hand-edited value cannot overflow.
+int DataHelper::getLifeCount() {
+    return platform::numberOr<int>(UserDefault::getKeyValue("lifecount"), MAX_LIFE_COUNT, 0, MAX_LIFE_COUNT);
+}
 void DataHelper::setLifeCount(int lifecount) { UserDefault::setKeyValue("lifecount", lifecount); }
 long long DataHelper::getLastLifeBornTime() { return integerValue("borntime", -1); }
 void DataHelper::setLastLifeBornTime(long long time) { UserDefault::setKeyValue("borntime", time); }

@@ -6,6 +6,8 @@
 #include "script/shell/GameConfig.h"
 #include "script/shell/SrcPicKeyToValue.h"
 
+#include <climits>
+
 namespace {
 
 constexpr long long kPeriod = LifeBar::UPDATE_TOTAL_TIME;
@@ -56,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedCase{"ClockSetBackGivesNothing", 2, -600, 2, -600, "10:00"},
         ClosedCase{"ClockSetBackADayAtZero", 0, -86400, 0, -86400, "30:00"},
         ClosedCase{"StoredAboveTheMaximum", 9, 100, 5, std::nullopt, "FULL"},
-        ClosedCase{"StoredBelowZero", -3, 100, 0, 100, "28:20"}),
+        ClosedCase{"StoredBelowZero", -3, 100, 0, 100, "28:20"},
+        ClosedCase{"StoredAtTheSmallestWhole", INT_MIN, 100, 0, 100, "28:20"},
+        ClosedCase{"StoredAtTheLargestWhole", INT_MAX, 100, 5, std::nullopt, "FULL"}),
     [](const ::testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
 
 TEST_F(Lives, TakingTheFifthStartsAPeriodNowAndAnotherLeavesItRunning)
