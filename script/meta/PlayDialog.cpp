@@ -7,6 +7,7 @@
 #include "engine/ui/CommonPlacement.h"
 #include "engine/ui/LayoutMarks.h"
 #include "engine/ui/XParticleSystemQuad.h"
+#include "platform/services/Json.h"
 #include "script/features/BuyBoosterDialog.h"
 #include "script/features/ChartBoosterUtil.h"
 #include "script/features/RankStripHost.h"
@@ -181,7 +182,7 @@ void PlayDialog::resetTarget()
         if (!present)
             continue;
         const nlohmann::json& id = drop->at("id");
-        const std::string name = id.is_string() ? id.get<std::string>() : id.dump();
+        const std::string name = id.is_string() ? id.get<std::string>() : platform::describeJson(id);
         if (!slot.animation->setAnimation(name, false, false))
             XLog::error("level start dialog: no animation", name);
         if (!slot.animation->getParent() && slot.holder->getParent())
@@ -189,7 +190,9 @@ void PlayDialog::resetTarget()
         const platform::Size size = Common::getSpriteSize(*slot.holder);
         Common::setSpriteSize(*slot.animation, size.width, size.height);
         const nlohmann::json& count = drop->at("count");
-        slot.label->setString(count.is_number() ? std::to_string(count.get<long long>()) : count.dump());
+        // A count that is not a whole number (which the level refuses) is shown as written: cast, a
+        // float beyond the range of integers would be undefined.
+        slot.label->setString(count.is_number_integer() ? std::to_string(count.get<long long>()) : platform::describeJson(count));
     }
 }
 

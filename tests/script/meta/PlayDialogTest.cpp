@@ -1,6 +1,7 @@
 #include "tests/script/meta/MetaFixture.h"
 
 #include "engine/EventCenter.h"
+#include "script/board/LevelTarget.h"
 #include "script/features/BuyBoosterDialog.h"
 #include "script/features/UseBooster.h"
 #include "script/meta/BuyLifeDialog.h"
@@ -123,6 +124,20 @@ TEST_F(StartDialog, ALevelWithoutATargetFileShowsNoTargets)
     EXPECT_TRUE(dialog.isOpen());
     for (int slot = 1; slot <= PlayDialog::TARGET_SLOTS; ++slot)
         EXPECT_FALSE(onScreen(*dialog.targetAnimation(slot))) << slot;
+}
+
+// A target file (a content package may bring one) whose counts are not whole numbers: the level
+// refuses it, and its start dialog shows them as written.
+TEST_F(StartDialog, TargetCountsThatAreNotWholeNumbersShowAsWritten)
+{
+    enterMap();
+    std::ofstream(context->writablePath() + LevelTarget::fileName(998))
+        << R"({"starscore":[1,2,3],"drop1":{"id":1001,"count":1e300},"drop2":{"id":1002,"count":2.5},
+              "drop3":{"id":1003,"count":-9223372036854775808}})";
+    PlayDialog& dialog = openFor(998);
+    EXPECT_EQ(text(dialog.targetLabel(1)), "1e+300");
+    EXPECT_EQ(text(dialog.targetLabel(2)), "2.5");
+    EXPECT_EQ(text(dialog.targetLabel(3)), "-9223372036854775808");
 }
 
 TEST_F(StartDialog, ABoosterIsLockedBelowItsLevelAndKeepsItsSelectionUntilTheCloseButton)
