@@ -60,15 +60,12 @@ std::optional<Size> pngSize(std::string_view bytes) {
   return Size{static_cast<int>(width), static_cast<int>(height)};
 }
 
-// The general decoder reserves the whole picture a PNG's header announces before it reads a pixel.
-// A PNG whose IDAT chunks cannot inflate to those pixels, or wider or taller than any texture, is
-// refused first: a few bytes could otherwise reserve gigabytes. Other kinds keep their decoder's own
-// limits.
+// The general decoder reserves the whole picture a PNG's header announces before it reads a pixel:
+// a PNG whose IDAT chunks cannot inflate to those pixels is refused first, or a few bytes could
+// reserve gigabytes.
 bool announcesMoreThanItHolds(std::string_view bytes) {
-  if (bytes.substr(0, 8) != kPngSignature) return false;
   const std::optional<Size> size = pngSize(bytes);
-  if (!size || bytes.size() < 26 || size->width > PngDecoder::kMaxSide || size->height > PngDecoder::kMaxSide)
-    return true;
+  if (!size || bytes.size() < 26) return true;
   const int depth = static_cast<unsigned char>(bytes[24]);
   // Samples a pixel for each colour type (grey, -, colour, palette, grey and alpha, -, colour and alpha).
   constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
@@ -87,20 +84,16 @@ bool announcesMoreThanItHolds(std::string_view bytes) {
 SDL_Surface* decodeBytes(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
   if (SDL_Surface* surface = PngDecoder::decode(bytes)) return toRgba(surface);
-  const bool png = bytes.starts_with(kPngSignature);
+  // The general decoder is given only the kinds pictures come in (PNG and JPEG, told by their
+  // headers), no wider or taller than a texture can be, and reads each as its kind only: the system's
+  // loaders of other kinds are never reached.
+  const std::optional<ImageHeader> header = ImageHeader::read(bytes);
+  if (!header || header->width > PngDecoder::kMaxSide || header->height > PngDecoder::kMaxSide) return nullptr;
+  const bool png = header->format == ImageHeader::Format::Png;
   if (png && (!ImageHeader::pngChunksFit(bytes) || announcesMoreThanItHolds(bytes))) return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
-  // Bytes that begin like a PNG or a JPEG are read as that only: the general loader tries every kind
-  // it knows on them, down to vector drawings.
-  SDL_Surface* surface = nullptr;
-  if (png) {
-    surface = IMG_LoadPNG_RW(stream);
-  } else if (bytes.starts_with("\xFF\xD8")) {
-    surface = IMG_LoadJPG_RW(stream);
-  } else {
-    surface = IMG_Load_RW(stream, 0);
-  }
+  SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
   SDL_RWclose(stream);
   return toRgba(surface);
 }

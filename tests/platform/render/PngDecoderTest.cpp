@@ -306,4 +306,47 @@ TEST(PngDecoder, PicturesAnnouncingMoreThanTheirStreamHoldsReserveNothing) {
   }
 }
 
+std::string encodedBy(int (*save)(SDL_Surface*, SDL_RWops*, int), int width, int height)
+{
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(source, nullptr, SDL_MapRGB(source->format, 20, 90, 200));
+  std::vector<char> buffer(1 << 16);
+  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  const int failed = save(source, out, 0);
+  const std::string bytes(buffer.data(), failed ? 0 : static_cast<std::size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(source);
+  return bytes;
+}
+
+// Pictures come as PNG or JPEG: other kinds never reach the general decoder's loaders, and a JPEG
+// wider or taller than any texture is refused before its pixels are reserved.
+TEST(PngDecoder, TheGeneralDecoderTakesOnlyPngAndJpegOfATexturesSize)
+{
+  const auto jpeg = [](SDL_Surface* surface, SDL_RWops* out, int) { return IMG_SaveJPG_RW(surface, out, 0, 90); };
+  const std::string small = encodedBy(jpeg, 16, 8);
+  ASSERT_FALSE(small.empty());
+  ASSERT_TRUE(platform::Texture::fromEncoded(small)) << "the fixture decodes";
+  std::string huge = small;
+  const std::size_t frame = huge.find("\xFF\xC0", 2);
+  ASSERT_NE(frame, std::string::npos);
+  huge.replace(frame + 5, 4, std::string("\x4E\x20\x4E\x20", 4));  // 20000 x 20000
+  const std::string bmp = encodedBy([](SDL_Surface* surface, SDL_RWops* out, int) { return SDL_SaveBMP_RW(surface, out, 0); }, 16, 8);
+  ASSERT_FALSE(bmp.empty());
+
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"a JPEG past the largest side", huge},
+      {"a bitmap", bmp},
+      {"a drawing", "<svg></svg>"},
+  };
+  for (const auto& c : refused) {
+    const LargestBlock largest;
+    EXPECT_EQ(platform::Texture::fromEncoded(c.bytes), nullptr) << c.what;
+    EXPECT_LT(LargestBlock::bytes(), std::size_t{1} << 20) << c.what;
+  }
+}
+
 }  // namespace

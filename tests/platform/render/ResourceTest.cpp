@@ -248,11 +248,11 @@ TEST_F(ResourceTest, APngCutInsideAChunkDecodesToNothing) {
 }
 
 // Bytes that begin like a JPEG are nothing else, even where the general loader would take them for a
-// vector drawing.
+// vector drawing (which is no kind a picture comes in).
 TEST_F(ResourceTest, BytesThatBeginLikeAJpegAreReadAsOneOnly) {
   const std::string drawing =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
-  ASSERT_TRUE(Texture::fromEncoded(drawing));
+  EXPECT_FALSE(Texture::fromEncoded(drawing));
   EXPECT_FALSE(Texture::fromEncoded("\xFF\xD8\xFF\x01" + drawing));
 }
 
