@@ -7,7 +7,7 @@
 //   has come in and takes touches, every picture those frames show decoded and uploaded (the
 //   frames are not rasterised: the figure is the loading, not the drawing). Baseline: the same
 //   again with the pictures already decoded. Goal: within 50 ms. Beside it, how many pixels the
-//   pictures the load decoded hold.
+//   pictures those frames draw hold.
 #include "BenchTurns.h"
 
 #include "platform/core/Director.h"
@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 extern char** environ;
@@ -89,15 +90,19 @@ void BM_TitleFirstFrame(benchmark::State& state)
 BENCHMARK(BM_TitleFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // Visits the frame the way the renderer does, but only makes sure every texture it draws is
-// decoded and uploaded.
+// decoded and uploaded; counts the pixels of the textures it touched.
 class PictureToucher : public DrawContext {
 public:
     explicit PictureToucher(SDL_Renderer* renderer) : renderer_(renderer) {}
     void drawTriangles(const Texture* texture, std::span<const Vertex>, std::span<const int>, BlendFunc) override
     {
-        if (texture)
-            texture->textureFor(renderer_, SDL_PIXELFORMAT_ARGB8888);
+        if (!texture)
+            return;
+        texture->textureFor(renderer_, SDL_PIXELFORMAT_ARGB8888);
+        if (touched_.insert(texture).second)
+            pixels_ += static_cast<double>(texture->getPixelsWide()) * texture->getPixelsHigh();
     }
+    double pixels() const { return pixels_; }
     void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                              BlendFunc blend, const PixelRect&) override
     {
@@ -106,6 +111,8 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    std::unordered_set<const Texture*> touched_;
+    double pixels_ = 0;
 };
 
 bool touchOpen(LevelViewer& scene)
@@ -125,6 +132,7 @@ void BM_LevelLoad(benchmark::State& state)
     const int level = static_cast<int>(state.range(0));
     std::unique_ptr<Renderer> renderer = Renderer::createHeadless(540, 960);
     int frames = 0;
+    double drawnMpx = 0;
     auto load = [&](bool cold) {
         const auto stage = std::make_unique<SimulationStage>(SimulationStage::Setup{VEMKO_ASSET_DIR, {}});
         Director& director = Director::instance();
@@ -144,14 +152,14 @@ void BM_LevelLoad(benchmark::State& state)
         frames = static_cast<int>((director.now() - before) * 60 + 0.5);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         director.setPhaseHook(FramePhase::Render, {});
+        if (cold)
+            drawnMpx = toucher.pixels() / 1e6;
         return seconds;
     };
     double coldTotal = 0;
     double warmTotal = 0;
-    double decodedMpx = 0;
     for (auto _ : state) {
         const double cold = load(true);
-        decodedMpx = static_cast<double>(TextureCache::instance().heldPixels()) / 1e6;
         const double warm = load(false);
         coldTotal += cold;
         warmTotal += warm;
@@ -162,8 +170,8 @@ void BM_LevelLoad(benchmark::State& state)
     state.counters["ratio"] = coldTotal / warmTotal;
     bench::reportGoal(state, "load_ms", coldTotal / iterations * 1000, 50);
     state.counters["frames"] = frames;
-    // What the load decoded (shared sheets included): each pixel is four bytes held.
-    state.counters["decoded_Mpx"] = decodedMpx;
+    // The pixels of every picture those frames draw, four bytes each once decoded.
+    state.counters["drawn_Mpx"] = drawnMpx;
     forgetPictures();
 }
 BENCHMARK(BM_LevelLoad)
