@@ -1,15 +1,42 @@
 #include "script/features/HeadUpDisplay.h"
 
+#include "script/features/FeatureLayout.h"
 #include "script/features/LevelScreen.h"
 
+#include "script/board/GridModel.h"
 #include "script/board/LevelTarget.h"
+#include "engine/ui/ActionUtil.h"
+#include "engine/ui/CommonPlacement.h"
+#include "script/shell/ChessLayer.h"
+#include "script/shell/GameConfig.h"
 #include "script/shell/SequencePlayer.h"
 
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kLabels[] = {"GameSceneScoreLabel", "MoveTimesLabel", "LevelLabel", "gameSceneLevel"};
+
+} // namespace
+
 void HeadUpDisplay::build(LevelScreen& screen)
 {
     screen_ = &screen;
+    scoreBar_ = ScoreBar::create();
+    targetDialog_ = TargetDialog::create();
+    // The jewels fly at a piece's size.
+    const GridModel& grid = GridModel::instance();
+    const double pieceScale = GameConfig::instance().getNumber("Chess_Scale");
+    jewelBar_ = GameFlyJewelBar::create(screen.uiLayer().shared_from_this(),
+                                        static_cast<float>(grid.GridWidth * pieceScale),
+                                        static_cast<float>(grid.GridHeight * pieceScale));
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const std::string number = std::to_string(i);
+        containers_[static_cast<std::size_t>(i - 1)] =
+            DropItem::create("DropItemIcon" + number, "DropItemLabel" + number, "DropItemFullIcon" + number);
+    }
+    for (const char* name : kLabels)
+        labels_[name] = FeatureLayout::label(name);
 }
 
 void HeadUpDisplay::startLevel(int level, const LevelTarget& target, int slotCount, int moves)
@@ -17,11 +44,12 @@ void HeadUpDisplay::startLevel(int level, const LevelTarget& target, int slotCou
     setMoves(moves, false);
     showTargets(target, slotCount);
     starScore_ = target.starScore();
-    scoreBar_.reset();
+    scoreBar_->reset(starScore_);
     updateScore(0);
-    labels_["LevelLabel"] = "level " + std::to_string(level);
-    labels_["gameSceneLevel"] = std::to_string(level);
-    setJewelCoins(0);
+    labels_["LevelLabel"]->setString("Level " + std::to_string(level));
+    labels_["gameSceneLevel"]->setNumber(level);
+    jewelBar_->reset();
+    targetDialog_->resetTarget(target.document());
 }
 
 // A layout container shows only when the target file names its slot; the level's targets fill
@@ -31,15 +59,13 @@ void HeadUpDisplay::showTargets(const LevelTarget& target, int slotCount)
     slots_.clear();
     const std::vector<LevelTargets::Slot>& wanted = target.targets().slots();
     std::size_t next = 0;
-    for (int i = 1; i <= std::min(slotCount, kSlotCount); ++i) {
+    for (int i = 1; i <= kSlotCount; ++i) {
         const std::string number = std::to_string(i);
-        const bool present = target.document().contains("drop" + number);
-        if (platform::Node* node = screen_->layoutObject("DropItemContainer" + number))
-            node->setVisible(present);
-        DropItem& container = containers_[static_cast<std::size_t>(i - 1)];
-        container.visible = present;
+        const bool present = i <= slotCount && target.document().contains("drop" + number);
+        FeatureLayout::node("DropItemContainer" + number)->setVisible(present);
         if (!present || next >= wanted.size())
             continue;
+        DropItem& container = *containers_[static_cast<std::size_t>(i - 1)];
         const LevelTargets::Slot& one = wanted[next++];
         slots_[one.id] = &container;
         container.setItem(one.id, one.count);
@@ -67,30 +93,52 @@ void HeadUpDisplay::raiseTarget(int id)
         return;
     ++one->count;
     ++one->totalCount;
-    one->updateLabel(false, false);
+    one->updateLabel(true, false);
+}
+
+void HeadUpDisplay::flyToSlot(int id, platform::Vec2 world, double flyTime, std::function<void()> onArrive)
+{
+    DropItem* target = slot(id);
+    if (!target) {
+        if (onArrive)
+            onArrive();
+        return;
+    }
+    auto copy = platform::AnimationSprite::create();
+    copy->setAnimation(std::to_string(id), false, false);
+    const GridModel& grid = GridModel::instance();
+    Common::setSpriteSize(*copy, grid.GridWidth, grid.GridHeight);
+    platform::Node& layer = screen_->boardLayer();
+    copy->setPosition(layer.convertToNodeSpace(world));
+    layer.addChild(copy, CHESSLAYER_TOP);
+    ActionUtil::NodeFlyToNode(*copy, target->label(), flyTime, [copy, onArrive = std::move(onArrive)] {
+        copy->removeFromParent(true);
+        if (onArrive)
+            onArrive();
+    });
 }
 
 void HeadUpDisplay::updateScore(int points)
 {
-    scoreBar_.update(points, starScore_);
-    labels_["GameSceneScoreLabel"] = std::to_string(scoreBar_.getScore());
+    scoreBar_->update(points, starScore_);
+    labels_["GameSceneScoreLabel"]->setNumber(scoreBar_->getScore());
 }
 
 void HeadUpDisplay::setMoves(int moves, bool animate)
 {
-    labels_["MoveTimesLabel"] = std::to_string(moves);
-    platform::Node* label = screen_ ? screen_->layoutObject("MoveTimesLabel") : nullptr;
-    if (animate && label)
-        SequencePlayer::play(*label, "MoveLabelAnimation");
+    StrokeTTFFont& label = *labels_["MoveTimesLabel"];
+    label.setNumber(moves);
+    if (animate)
+        SequencePlayer::play(label, "MoveLabelAnimation");
 }
 
-void HeadUpDisplay::setJewelCoins(int count)
+void HeadUpDisplay::jewelFly(double boardX, double boardY)
 {
-    labels_["match5Count"] = std::to_string(count);
+    jewelBar_->jewelFly(boardX, boardY, screen_->boardLayer().getPosition());
 }
 
 std::string HeadUpDisplay::labelText(const std::string& name) const
 {
     auto found = labels_.find(name);
-    return found == labels_.end() ? std::string() : found->second;
+    return found == labels_.end() ? std::string() : found->second->getString().value_or("");
 }

@@ -1,56 +1,43 @@
 #pragma once
 
-#include "platform/core/Scheduler.h"
+#include "script/features/BuyCancelBoom.h"
+#include "script/features/BuyGingerDialog.h"
+#include "script/features/BuyMovesDialog.h"
+#include "script/features/CompleteDialog.h"
+#include "script/features/GameOverDialog.h"
 
 #include <functional>
-#include <optional>
-#include <string>
-#include <vector>
+#include <memory>
 
-// Stand-in for the level's dialogs: the last-chance offers, the failed dialog with its reason and
-// the complete dialog. Offers answer through `offerAnswer` (declined unless set), on a later frame.
+class Cartoon;
+class EndCartoon;
+class LevelScreen;
+class OfferHost;
+class ResultHost;
+
+// The level's dialogs: the three last-chance offers, the failed dialog and the complete dialog,
+// each built once with the level scene.
 class LevelDialogs {
 public:
-    enum class Offer { BuyMoves, BuyGinger, BuyCancelBoom };
+    struct Hosts {
+        LevelScreen& screen;
+        OfferHost& offers;
+        ResultHost& results;
+        Cartoon& cartoon;
+        EndCartoon& endCartoon;
+        // The settings panel's way back to the map, also the complete dialog's after the last level.
+        std::function<void()> leaveToMap;
+    };
 
-    // Every start of play: every dialog closed, the extra-moves offer at its first price.
+    void build(const Hosts& hosts);
+    // Every start of play: every dialog's node out of sight.
     void startLevel();
+    // The complete or the failed dialog shows (the music stays paused when the game comes back).
+    bool isResultShowing() const;
 
-    // ---- Last-chance offers: `onClose(bought)` runs on a later frame with the answer ----
-    void openOffer(Offer offer, std::function<void(bool bought)> onClose);
-    std::function<bool(Offer)> offerAnswer;
-    std::vector<Offer> offersOpened;
-    int buyMovesCount = 1;
-
-    // ---- Failed dialog ----
-    void failNoMoves() { failReason = "NoMoves"; }
-    void failGingerClimbTop() { failReason = "GingerClimbTop"; }
-    void failBoom() { failReason = "Boom"; }
-    void failShuffle() { failReason = "Shuffle"; }
-    bool isFailOfGinger() const { return failReason == "GingerClimbTop"; }
-    void showGameOver();
-    std::string failReason;
-    int gameOverShows = 0;
-
-    // ---- Complete dialog ----
-    // Shown before the level scene stores the win, so the highest opened level is still `level`.
-    void showComplete(int level, int stars);
-    std::vector<int> completeStars;
-
-    // Once the map is built (MapHost), the complete dialog tells it of the win, and both dialogs
-    // go back to the map after DIALOG_TIME, as their next and map buttons would.
-    static constexpr double DIALOG_TIME = 2.0;
-
-    int dialogResets = 0;
-
-    LevelDialogs() = default;
-    LevelDialogs(const LevelDialogs&) = delete;
-    LevelDialogs& operator=(const LevelDialogs&) = delete;
-    ~LevelDialogs();
-
-private:
-    void leaveLater(std::function<void()> leave);
-    void cancelLeaving();
-
-    std::optional<platform::TimerId> leaving_;
+    std::unique_ptr<GameOverDialog> gameOver;
+    std::unique_ptr<CompleteDialog> complete;
+    std::unique_ptr<BuyMovesDialog> buyMoves;
+    std::unique_ptr<BuyGingerDialog> buyGinger;
+    std::unique_ptr<BuyCancelBoom> buyCancelBoom;
 };

@@ -18,13 +18,13 @@ LevelResults::LevelResults(const LevelSession& session, LevelFeatures& features,
 
 void LevelResults::showCompleteEndCartoon()
 {
-    features_.mascot.playComplete(run_.guard([this] { showCompleteDialog(); }));
+    features_.endCartoon->playComplete(run_.guard([this] { showCompleteDialog(); }));
 }
 
 void LevelResults::showCompleteDialog()
 {
     const int stars = features_.hud.scoreBar().getStar();
-    features_.dialogs.showComplete(session_.level, stars);
+    features_.dialogs.complete->show(stars);
     DataHelper::changeCoin(getThisLevelCoin(stars));
     saveLevelScore(session_.level, stars, features_.hud.scoreBar().getScore());
     openNextLevel();

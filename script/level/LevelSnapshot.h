@@ -23,6 +23,9 @@ struct LevelSnapshot {
     std::string failReason;
     int moves = 0;
     int score = 0;
+    // Once won: the stars and what the complete dialog paid for them and the jewel coins.
+    int stars = 0;
+    int paid = 0;
     // The level is being played and the board takes a swap.
     bool takesSwap = false;
     // The moves are spent and the bonus phase turns them into specials.

@@ -179,7 +179,10 @@ void LevelViewer::build()
     buildParts();
     // The boosters size their effects by the cells and take one from the effect pool.
     boosterHost_ = std::make_unique<SceneBoosterHost>(*this);
-    features.build({*this, *boosterHost_, *boosterHost_, std::make_shared<SceneTutorialHost>(*this)});
+    featureHosts_ = std::make_unique<LevelFeatureHosts>(*this);
+    features.build({*this, *boosterHost_, *boosterHost_, *featureHosts_, *featureHosts_,
+                    [this] { return session.canTouch && !session.specialTouch; },
+                    std::make_shared<SceneTutorialHost>(*this)});
     registerEvents();
 }
 
@@ -194,13 +197,15 @@ void LevelViewer::buildParts()
     board_ = std::make_unique<Board>(GridModel::instance().Column, GridModel::instance().Row);
     const LevelRun& run = board_->run();
     effects = std::make_unique<BoardEffects>(*this, *board_, run, tuning.bouncePoolCount);
-    tasks = std::make_unique<TargetTasks>(*board_, session, features.hud, tuning, run);
+    tasks = std::make_unique<TargetTasks>(*board_, session, features.hud, tuning, run,
+                                          [this] { features.cartoon->playRemoveSuccess(); });
     const GridModel& model = GridModel::instance();
     obstacleViews = std::make_unique<ObstacleViews>(
         ObstacleViews::Layers{*this, *backdrop->crop, *backdrop->ornamentBatch}, model.Column, model.Row,
         static_cast<float>(model.GridWidth), static_cast<float>(model.GridHeight),
         [this](const std::string& name, float x, float y) { effects->showParticle(name, {x, y}); },
-        [this](int targetId) { tasks->countUnit(targetId); }, [this] { tasks->flyIceToTarget(); });
+        [this](int targetId, platform::Vec2 world) { tasks->countUnit(targetId, world); },
+        [this](platform::Vec2 world) { tasks->flyIceToTarget(world); });
     pieces = std::make_unique<PieceViews>(*backdrop->crop, *board_, pieceSizes(), *effects, *tasks, *obstacleViews,
                                           run);
     display = std::make_unique<LevelDisplay>(features.hud, *tasks, *this, object("MoveTimesLabel"));
@@ -332,11 +337,15 @@ LevelSnapshot LevelViewer::snapshot() const
 {
     LevelSnapshot shot(*board_);
     shot.level = session.level;
-    if (!features.dialogs.completeStars.empty())
+    if (features.dialogs.complete->isShow())
         shot.outcome = LevelSnapshot::Outcome::Won;
-    else if (features.dialogs.gameOverShows > 0)
+    else if (features.dialogs.gameOver->isShow())
         shot.outcome = LevelSnapshot::Outcome::Lost;
-    shot.failReason = features.dialogs.failReason;
+    shot.failReason = features.dialogs.gameOver->getFailReason();
+    if (shot.outcome == LevelSnapshot::Outcome::Won) {
+        shot.stars = features.hud.scoreBar().getStar();
+        shot.paid = results->getThisLevelCoin(shot.stars) + tasks->getMatch5CoinCount();
+    }
     shot.moves = session.moveTimes;
     shot.score = features.hud.scoreBar().getScore();
     shot.takesSwap = session.canTouch && !session.specialTouch && session.state == GameState::GAMESTATE_GAMING;
@@ -397,8 +406,8 @@ void LevelViewer::changeToNormal(int cell, Board&)
 // A unit of a special pair's target flies from its view; without a view it only counts.
 void LevelViewer::doTask(int targetId, int cell, FlyIcon)
 {
-    if (pieces->hasChessView(cell))
-        tasks->countUnit(targetId);
+    if (const Chess* view = pieces->view(cell))
+        tasks->countUnit(targetId, TargetTasks::placeOnScreen(*view));
     else
         tasks->lowerTarget(targetId);
 }

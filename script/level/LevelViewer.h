@@ -3,6 +3,7 @@
 #include "script/level/BoardBackdrop.h"
 #include "script/level/BoardEffects.h"
 #include "script/level/LevelDisplay.h"
+#include "script/level/LevelFeatureHosts.h"
 #include "script/level/LevelResults.h"
 #include "script/level/LevelSession.h"
 #include "script/level/LevelSnapshot.h"
@@ -113,6 +114,7 @@ public:
     std::unique_ptr<LevelResults> results;
     std::unique_ptr<TouchInput> touch;
     std::unique_ptr<SceneBoosterHost> boosterHost_;
+    std::unique_ptr<LevelFeatureHosts> featureHosts_;
 
     // ---- What the board rules call (LevelViewerInterface), handed to the parts ----
     void setCanTouch(bool value) override { session.canTouch = value; }
@@ -125,7 +127,7 @@ public:
     void addMouseMoves() override { timing->addMouseMoves(); }
     void addMatch5Count() override { tasks->addMatch5Count(); }
     bool isNeedFlyJewelInGameScene() override { return tasks->isNeedFlyJewelInGameScene(); }
-    void jewelFly(double, double) override {}
+    void jewelFly(double x, double y) override { features.hud.jewelFly(x, y); }
     void showCombineChess(int cell) override { effects->showCombineChess(cell); }
     void removeOneChess(int cell, Board&, int removalType) override;
     void combineMoveToOneChess(int target, const Cells& cells) override;

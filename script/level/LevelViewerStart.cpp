@@ -76,8 +76,8 @@ void LevelViewer::playEnterAnimation()
     } else {
         SequencePlayer::play(*this, "ChessboardMoveInFromRight");
     }
+    // The panel stays hidden until its move-in shows it from above the screen.
     platform::Node& panel = object("GameTargetDialog");
-    panel.setVisible(true);
     SequencePlayer::play(panel, "TargetDialogMoveIn", 0.5,
                          forThisLevel([] { Helper::playEffect(SOUND_READY_GO); }));
 }

@@ -47,7 +47,7 @@ typename Box::mapped_type takeOut(Box& box, int index)
 } // namespace
 
 ObstacleViews::ObstacleViews(Layers layers, int columns, int rows, float cellWidth, float cellHeight,
-                             ShowParticle showParticle, ReportTask reportTask, std::function<void()> iceToTarget)
+                             ShowParticle showParticle, ReportTask reportTask, std::function<void(platform::Vec2 world)> iceToTarget)
     : layers_(layers), columns_(columns), rows_(rows), cellWidth_(cellWidth), cellHeight_(cellHeight),
       showParticle_(std::move(showParticle)), reportTask_(std::move(reportTask)), iceToTarget_(std::move(iceToTarget))
 {
@@ -96,7 +96,7 @@ ObstacleViews::PoolOf<ObstacleView> ObstacleViews::makeObstaclePool(const Obstac
         return std::make_shared<BoardView<ObstacleView>>(
             kind, cellWidth_, cellHeight_,
             [this](const std::string& particle, float x, float y) { showParticle_(particle, x, y); },
-            [this](int taskId, platform::Node&) { reportTask_(taskId); });
+            [this](int taskId, platform::Node& view) { doTask(taskId, view, nullptr); });
     });
 }
 
@@ -281,7 +281,13 @@ void ObstacleViews::showLockRemove(float x, float y)
     showParticle_(LOCK_PARTICLE, x, y);
 }
 
-void ObstacleViews::doTask(int targetId, platform::Node&, platform::NodePtr)
+void ObstacleViews::doTask(int targetId, platform::Node& view, platform::NodePtr)
 {
-    reportTask_(targetId);
+    const platform::Node* parent = view.getParent();
+    reportTask_(targetId, parent ? parent->convertToWorldSpace(view.getPosition()) : view.getPosition());
+}
+
+void ObstacleViews::flyIceToTarget(int cell)
+{
+    iceToTarget_(layers_.board.convertToWorldSpace(cellCentre(cell)));
 }

@@ -36,7 +36,8 @@ public:
     // A named particle burst at a point of the board layer.
     using ShowParticle = ObstacleView::ShowParticle;
     // One unit of a target that a removed view reports.
-    using ReportTask = std::function<void(int targetId)>;
+    // The unit flies from the view's place on the screen.
+    using ReportTask = std::function<void(int targetId, platform::Vec2 world)>;
 
     template <class View>
     using PoolOf = std::shared_ptr<BoardViewPool<BoardView<View>>>;
@@ -44,7 +45,7 @@ public:
     using BoxOf = std::map<int, std::shared_ptr<BoardView<View>>>;
 
     ObstacleViews(Layers layers, int columns, int rows, float cellWidth, float cellHeight, ShowParticle showParticle,
-                  ReportTask reportTask, std::function<void()> iceToTarget);
+                  ReportTask reportTask, std::function<void(platform::Vec2 world)> iceToTarget);
 
     // The views of a freshly loaded board; the boxes must be empty (see empty()).
     void placeLevel(const Board& board);
@@ -56,7 +57,7 @@ public:
     bool hasIceView(int cell) override { return IceBox.contains(cell); }
     void removeIceView(int cell) override;
     void placeOneLayerIce(int cell) override;
-    void flyIceToTarget(int) override { iceToTarget_(); }
+    void flyIceToTarget(int cell) override;
     bool hasGrassView(int cell) override { return GrassBox.contains(cell); }
     void removeGrassView(int cell) override;
     void placeOneLayerGrass(int cell) override;
@@ -122,5 +123,5 @@ private:
     ShowParticle showParticle_;
     ReportTask reportTask_;
     // A copy of the ice flies to its counter, whose board slot the play has lowered.
-    std::function<void()> iceToTarget_;
+    std::function<void(platform::Vec2 world)> iceToTarget_;
 };

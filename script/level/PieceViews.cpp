@@ -329,9 +329,9 @@ void PieceViews::setSpriteScaleZero(int cell)
 
 // ---- What the views ask ----
 
-void PieceViews::doTask(int targetId, Chess&, platform::NodePtr)
+void PieceViews::doTask(int targetId, Chess& view, platform::NodePtr)
 {
-    tasks_.countUnit(targetId);
+    tasks_.countUnit(targetId, TargetTasks::placeOnScreen(view));
 }
 
 void PieceViews::addColorLine(int cell, int direction)

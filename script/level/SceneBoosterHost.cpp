@@ -29,7 +29,7 @@ void SceneBoosterHost::removeByBooster(const Cells& cells, double delay)
 }
 
 void SceneBoosterHost::cancelHint() { scene_.cancelHint(); }
-void SceneBoosterHost::collapseSetting() { scene_.features.settings.collapseSetting(); }
+void SceneBoosterHost::collapseSetting() { scene_.features.settings->reset(); }
 
 platform::AnimationSpritePtr SceneBoosterHost::takeSquareClearEffect()
 {

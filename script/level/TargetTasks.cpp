@@ -4,7 +4,6 @@
 #include "script/level/LevelSession.h"
 #include "script/level/LevelTuning.h"
 
-#include "engine/CommonTime.h"
 #include "script/board/Board.h"
 #include "script/board/GridUtil.h"
 #include "script/board/LevelRun.h"
@@ -15,8 +14,8 @@
 #include <algorithm>
 
 TargetTasks::TargetTasks(Board& board, LevelSession& session, HeadUpDisplay& hud, const LevelTuning& tuning,
-                         const LevelRun& run)
-    : board_(board), session_(session), hud_(hud), tuning_(tuning), run_(run)
+                         const LevelRun& run, std::function<void()> cheer)
+    : board_(board), session_(session), hud_(hud), tuning_(tuning), run_(run), cheer_(std::move(cheer))
 {
 }
 
@@ -33,7 +32,6 @@ void TargetTasks::startLevel()
     }
     match5CoinCount_ = 0;
     transformLevel_ = tuning_.coinFromJewelLevel;
-    hud_.setJewelCoins(0);
 }
 
 int TargetTasks::targetCount(int id) const
@@ -52,22 +50,24 @@ void TargetTasks::lowerTarget(int id)
     shown->count = slot->count;
 }
 
-void TargetTasks::countUnit(int id)
+void TargetTasks::countUnit(int id, platform::Vec2 world)
 {
     if (!hud_.slot(id) || targetCount(id) == 0)
         return;
     lowerTarget(id);
-    showArrival(id);
+    showArrival(id, world);
 }
 
 // The collect sound now, the slot's label when the unit arrives.
-void TargetTasks::showArrival(int id)
+void TargetTasks::showArrival(int id, platform::Vec2 world)
 {
     Helper::playEffect(SOUND_COLLECT);
-    Common::delayExecute(run_.guard([this, id] {
+    if (cheer_)
+        cheer_();
+    hud_.flyToSlot(id, world, tuning_.play.board.chessFlyTime, run_.guard([this, id] {
         updateDropItemLabel(id, true);
         changeDropItemCount(id, -1);
-    }), tuning_.play.board.chessFlyTime);
+    }));
 }
 
 void TargetTasks::collectRemovedPiece(int cell, const Chess& view)
@@ -78,16 +78,22 @@ void TargetTasks::collectRemovedPiece(int cell, const Chess& view)
         return;
     if (!slot->isDrop && GridUtil::isSpecial(cell, board_))
         return;
-    countUnit(id);
+    countUnit(id, placeOnScreen(view));
 }
 
-void TargetTasks::flyIceToTarget()
+platform::Vec2 TargetTasks::placeOnScreen(const platform::Node& view)
+{
+    const platform::Node* parent = view.getParent();
+    return parent ? parent->convertToWorldSpace(view.getPosition()) : view.getPosition();
+}
+
+void TargetTasks::flyIceToTarget(platform::Vec2 world)
 {
     DropItem* slot = hud_.slot(CHESSID_ICE);
     if (!slot)
         return;
     slot->count = targetCount(CHESSID_ICE);
-    showArrival(CHESSID_ICE);
+    showArrival(CHESSID_ICE, world);
 }
 
 void TargetTasks::raiseTarget(int id)

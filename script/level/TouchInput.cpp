@@ -79,7 +79,7 @@ bool TouchInput::began(float x, float y)
     if (session_.specialTouch)
         return false;
     session_.specialTouch = true;
-    features_.settings.collapseSetting();
+    features_.settings->reset();
     const int index = convertToGridIndex(x, y);
     const Grid* cell = board_.at(index);
     if (cell && cell->canUseBooster && features_.boosters.isHasBooster()) {
@@ -96,7 +96,7 @@ bool TouchInput::began(float x, float y)
 
 void TouchInput::moved(float x, float y)
 {
-    features_.settings.collapseSetting();
+    features_.settings->reset();
     const int index = convertToGridIndex(x, y);
     if (features_.boosters.isHasBooster()) {
         features_.boosters.putLightAnimation(index);
@@ -123,7 +123,7 @@ void TouchInput::ended(float x, float y)
 {
     session_.specialTouch = false;
     selectedChess1 = selectedChess2 = -1;
-    features_.settings.collapseSetting();
+    features_.settings->reset();
     const int index = convertToGridIndex(x, y);
     const Grid* cell = board_.at(index);
     const bool offBoard = index == -1 && !features_.services.isHasChessUseBooster(session_.level);

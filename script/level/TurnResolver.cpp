@@ -11,6 +11,7 @@
 
 #include "engine/EventCenter.h"
 #include "engine/XLog.h"
+#include "engine/ui/LayoutMarks.h"
 #include "script/board/Board.h"
 #include "script/board/BoardEvents.h"
 #include "script/board/GridModel.h"
@@ -74,7 +75,7 @@ void TurnResolver::matchComplete()
     }
     Helper::playEffect(SOUND_STUFFED);
     session_.gameCompleteScoreShow = true;
-    features_.mascot.cartoonAnimation = "cartoonComplete";
+    features_.cartoon->playComplete();
     const int score = features_.hud.scoreBar().getScore();
     if (score < session_.starScore[0])
         features_.hud.updateScore(static_cast<int>(session_.starScore[0]) - score);
@@ -85,7 +86,13 @@ void TurnResolver::playPraise(const std::string& frame, const std::string& seque
 {
     platform::Node& picture = screen_.praisePicture;
     praiseFrame_ = frame;
-    picture.setScale(complete ? 1.2f : 1.0f);
+    if (auto* sprite = dynamic_cast<platform::Sprite*>(&picture))
+        sprite->setSpriteFrame(frame);
+    // The pop's steps scale against the picture's layout scale.
+    const float factor = complete ? 1.2f : 1.0f;
+    const LayoutMarks& marks = LayoutMarks::of(picture);
+    picture.setScale(static_cast<float>(marks.originalX.value_or(1) * factor),
+                     static_cast<float>(marks.originalY.value_or(1) * factor));
     picture.setVisible(true);
     SequencePlayer::play(picture, sequence, 0, run_.guard([this] {
         session_.matchScore = 0;
@@ -238,7 +245,7 @@ void TurnResolver::boomExplosion(int index)
 
 void TurnResolver::boomExploded()
 {
-    features_.mascot.playFail(run_.guard(
+    features_.endCartoon->playFail(run_.guard(
         [] { BoardEvents::post(EventCenter::instance(), 0.1, BoardEvents::GameOver{}); }));
 }
 
@@ -246,11 +253,12 @@ void TurnResolver::boomExploded()
 
 void TurnResolver::gameOver()
 {
-    if (!features_.dialogs.isFailOfGinger())
-        features_.mascot.cartoonAnimation = "cartoonFail";
-    features_.services.report("gameover", std::to_string(session_.level) + " " + features_.dialogs.failReason);
+    GameOverDialog& failed = *features_.dialogs.gameOver;
+    if (!failed.isFailOfGinger())
+        features_.cartoon->playFail();
+    features_.services.report("gameover", std::to_string(session_.level) + " " + failed.getFailReason());
     session_.state = GameState::GAMESTATE_GAMEOVER;
-    features_.dialogs.showGameOver();
+    failed.show(true);
     XLog::debug("GameOver");
 }
 
@@ -265,7 +273,7 @@ void TurnResolver::gameComplete()
     session_.state = GameState::GAMESTATE_COMPLETE;
     BoardEvents::post(EventCenter::instance(), tuning_.showCompleDialogDelay, BoardEvents::ShowComplete{});
     XLog::debug("GameComplete");
-    features_.settings.collapseSetting();
+    features_.settings->reset();
 }
 
 void TurnResolver::playShuffleNotice(std::function<void()> onEnd)
@@ -280,12 +288,12 @@ void TurnResolver::playShuffleNotice(std::function<void()> onEnd)
 
 void TurnResolver::failShuffle()
 {
-    features_.dialogs.failShuffle();
+    features_.dialogs.gameOver->failShuffle();
 }
 
 void TurnResolver::playFailAnimation(std::function<void()> onEnd)
 {
-    features_.mascot.playFail(run_.guard(std::move(onEnd)));
+    features_.endCartoon->playFail(run_.guard(std::move(onEnd)));
 }
 
 void TurnResolver::reportEvent(const std::string& name)
@@ -297,53 +305,15 @@ void TurnResolver::reportEvent(const std::string& name)
 
 bool TurnResolver::showBuyMoves()
 {
-    features_.dialogs.openOffer(LevelDialogs::Offer::BuyMoves, offerClosed(LevelDialogs::Offer::BuyMoves));
-    return true;
+    return features_.dialogs.buyMoves->show();
 }
 
 bool TurnResolver::showBuyGinger(const std::string& animationName)
 {
-    features_.mascot.cartoonAnimation = animationName;
-    features_.dialogs.openOffer(LevelDialogs::Offer::BuyGinger, offerClosed(LevelDialogs::Offer::BuyGinger));
-    return true;
+    return features_.dialogs.buyGinger->show(animationName);
 }
 
 bool TurnResolver::showBuyCancelBoom()
 {
-    features_.dialogs.openOffer(LevelDialogs::Offer::BuyCancelBoom, offerClosed(LevelDialogs::Offer::BuyCancelBoom));
-    return true;
-}
-
-std::function<void(bool)> TurnResolver::offerClosed(LevelDialogs::Offer offer)
-{
-    return run_.guard(std::function<void(bool)>([this, offer](bool bought) { afterOffer(offer, bought); }));
-}
-
-void TurnResolver::afterOffer(LevelDialogs::Offer offer, bool bought)
-{
-    if (bought) {
-        if (offer == LevelDialogs::Offer::BuyMoves)
-            play_.bonus().changeMoveTimes(5, true);
-        play_.specials().changeAllGingerToNormal();
-        timing_.generateGingerMan();
-        resetBoomToMax();
-        if (offer != LevelDialogs::Offer::BuyMoves)
-            play_.bonus().setBasicMoves();
-        play_.bonus().continueGame();
-        return;
-    }
-    switch (offer) {
-    case LevelDialogs::Offer::BuyMoves:
-        features_.dialogs.failNoMoves();
-        features_.mascot.playFail(run_.guard([this] { gameOver(); }));
-        break;
-    case LevelDialogs::Offer::BuyGinger:
-        features_.dialogs.failGingerClimbTop();
-        features_.mascot.playFail(run_.guard([this] { gameOver(); }));
-        break;
-    case LevelDialogs::Offer::BuyCancelBoom:
-        features_.dialogs.failBoom();
-        findCanExplosionBoom();
-        break;
-    }
+    return features_.dialogs.buyCancelBoom->show();
 }

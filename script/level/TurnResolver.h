@@ -65,8 +65,6 @@ private:
     bool checkDropItem();
     void boomExplosion(int index);
     void playPraise(const std::string& frame, const std::string& sequence, bool complete);
-    std::function<void(bool)> offerClosed(LevelDialogs::Offer offer);
-    void afterOffer(LevelDialogs::Offer offer, bool bought);
 
     Screen screen_;
     Board& board_;

@@ -130,6 +130,18 @@ Frames uiNew1() {
     add(f, "score_bar_fill.png", 552, 36, [](cairo_t* cr, double w, double h) {
         U::bar(cr, w, h, Color::hex(0xFF7043), false);
     });
+    add(f, "score_gauge_bg.png", 300, 150, [](cairo_t* cr, double w, double h) { U::gaugeArc(cr, w, h, {}, true); });
+    add(f, "score_gauge_fill.png", 300, 150, [](cairo_t* cr, double w, double h) {
+        U::gaugeArc(cr, w, h, Color::hex(0xFF7043), false);
+    });
+    add(f, "score_gauge_stencil.png", 312, 156, [](cairo_t* cr, double w, double h) { U::halfDisc(cr, w, h); });
+    add(f, "setting_panel.png", 560, 150, [](cairo_t* cr, double w, double h) {
+        U::panel(cr, w, h, Color::hex(0xE3F2FD), Color::hex(0x1565C0));
+    });
+    add(f, "moves_icon.png", 160, 160, [](cairo_t* cr, double w, double h) { U::badge(cr, w, h, "+", U::Palette::kBlue); });
+    // The gauge turns its stars to face away from the centre of its arc, so they are drawn upside down.
+    add(f, "gauge_star.png", 64, 64, [](cairo_t* cr, double w, double h) { U::star(cr, w, h, true, true); });
+    add(f, "gauge_star_gray.png", 64, 64, [](cairo_t* cr, double w, double h) { U::star(cr, w, h, false, true); });
     add(f, "score_star.png", 64, 64, [](cairo_t* cr, double w, double h) { U::star(cr, w, h, true); });
     add(f, "score_star_gray.png", 64, 64, [](cairo_t* cr, double w, double h) { U::star(cr, w, h, false); });
     add(f, "pause_button.png", 120, 120, [](cairo_t* cr, double w, double h) {

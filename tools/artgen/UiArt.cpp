@@ -224,13 +224,16 @@ void life(cairo_t* cr, double w, double h, bool full) {
     }
 }
 
-void star(cairo_t* cr, double w, double h, bool lit) {
+void star(cairo_t* cr, double w, double h, bool lit, bool pointDown) {
     double s = std::min(w, h);
-    P::star(cr, w / 2, h / 2 + s * 0.03, 5, s * 0.47, s * 0.23, 0);
+    // A five-pointed star turned by 36 degrees points down.
+    const double turn = pointDown ? 36 : 0;
+    const double lift = pointDown ? -s * 0.03 : s * 0.03;
+    P::star(cr, w / 2, h / 2 + lift, 5, s * 0.47, s * 0.23, turn);
     P::fillGlossy(cr, lit ? Palette::kGold : Color::hex(0x90A4AE), w / 2, h / 2, s * 0.47, s * 0.045);
     if (lit) {
         cairo_save(cr);
-        P::star(cr, w / 2, h / 2 + s * 0.03, 5, s * 0.47, s * 0.23, 0);
+        P::star(cr, w / 2, h / 2 + lift, 5, s * 0.47, s * 0.23, turn);
         cairo_clip(cr);
         P::sheen(cr, w / 2, h / 2, s * 0.45, 0.6);
         cairo_restore(cr);
@@ -331,6 +334,37 @@ void lightRays(cairo_t* cr, double w, double h, const Color& c) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+void gaugeArc(cairo_t* cr, double w, double h, const Color& c, bool trough) {
+    const double cx = w / 2, cy = h, outer = std::min(w / 2, h) - 2, thickness = outer * 0.26;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, outer, kTau / 2, kTau);
+    cairo_arc_negative(cr, cx, cy, outer - thickness, kTau, kTau / 2);
+    cairo_close_path(cr);
+    if (trough) {
+        P::setColor(cr, Color::hex(0x3E2723, 0.75));
+        cairo_fill_preserve(cr);
+        P::setColor(cr, Color::hex(0x2B1B12));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        return;
+    }
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, outer - thickness, cx, cy, outer);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.darker(0.2).r, c.darker(0.2).g, c.darker(0.2).b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, c.lighter(0.35).r, c.lighter(0.35).g, c.lighter(0.35).b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 1);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void halfDisc(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, 0, std::min(w / 2, h), 0, kTau / 2);
+    cairo_close_path(cr);
+    P::setColor(cr, Color{1, 1, 1, 1});
+    cairo_fill(cr);
 }
 
 }  // namespace artgen::UiArt

@@ -31,7 +31,7 @@ void glyph(cairo_t* cr, double cx, double cy, double s, Glyph g, const Color& c)
 void coin(cairo_t* cr, double w, double h);
 void coinStack(cairo_t* cr, double w, double h, int coins);
 void life(cairo_t* cr, double w, double h, bool full);
-void star(cairo_t* cr, double w, double h, bool lit);
+void star(cairo_t* cr, double w, double h, bool lit, bool pointDown = false);
 void bar(cairo_t* cr, double w, double h, const Color& c, bool trough);
 void caption(cairo_t* cr, double w, double h, const std::string& text, const Color& c);
 void badge(cairo_t* cr, double w, double h, const std::string& text, const Color& c);
@@ -40,5 +40,9 @@ void hand(cairo_t* cr, double w, double h);
 void arrow(cairo_t* cr, double w, double h, const Color& c);
 void ring(cairo_t* cr, double w, double h, const Color& c, double thickness);
 void lightRays(cairo_t* cr, double w, double h, const Color& c);
+// The upper half of a ring whose centre is the picture's bottom centre (the score gauge).
+void gaugeArc(cairo_t* cr, double w, double h, const Color& c, bool trough);
+// A half disc hanging below the picture's top edge, its centre on that edge (the gauge's mask).
+void halfDisc(cairo_t* cr, double w, double h);
 
 }  // namespace artgen::UiArt

@@ -157,9 +157,8 @@ void LevelSimulation::start()
     // Chosen before the level, as in the level start dialog; one with none owned stays unchosen.
     for (const std::string& name : script_.preBoosters)
         UseBooster::standInStartChoice().select(name);
+    DataHelper::changeCoin(script_.coins - DataHelper::getCoin());
     platform::ScenePtr levelScene = LevelViewer::sceneForLevel(script_.level);
-    const bool accept = script_.acceptOffers;
-    scene().features.dialogs.offerAnswer = [accept](LevelDialogs::Offer) { return accept; };
     platform::Director::instance().runWithScene(levelScene);
     settle("the level start");
 }
@@ -194,19 +193,37 @@ LevelSimulation::TurnEnd LevelSimulation::endOf(int turn, bool unchanged)
     return unchanged ? TurnEnd::Refused : TurnEnd::GoesOn;
 }
 
+// Runs until the board takes a swap again or the level has ended; an offer on the way is answered
+// with its own buttons, as a player would: bought when the script accepts offers and the coins
+// suffice, else closed.
 void LevelSimulation::settle(const char* after)
 {
     LevelViewer& level = scene();
     platform::Director& director = platform::Director::instance();
     const double start = director.now();
     std::optional<double> bonusStart;
-    const bool settled = director.runUntil(
-        [this, &level, &director, &bonusStart] {
-            if (!bonusStart && level.snapshot().bonusPhase)
-                bonusStart = director.now();
-            return LevelTouches::isSettled(level) || stage_.callbackError();
-        },
-        kSettleLimit);
+    bool settled = false;
+    bool triedToBuy = false;
+    while (true) {
+        settled = director.runUntil(
+            [this, &level, &director, &bonusStart] {
+                if (!bonusStart && level.snapshot().bonusPhase)
+                    bonusStart = director.now();
+                return LevelTouches::isSettled(level) || stage_.callbackError() || openOffer(level);
+            },
+            kSettleLimit);
+        OfferDialog* offer = settled && !stage_.callbackError() ? openOffer(level) : nullptr;
+        if (!offer)
+            break;
+        // The offer takes taps once its show animation has ended.
+        director.runFor(kOfferShowTime);
+        const bool buy = script_.acceptOffers && !triedToBuy;
+        triedToBuy = buy;
+        tap(buy ? offer->buyButton() : offer->closeButton());
+    }
+    // The complete dialog pays the jewel coins when their icon lands.
+    if (level.features.dialogs.complete->isShow())
+        director.runUntil([&level] { return !level.features.dialogs.complete->isJewelFlying(); }, kSettleLimit);
     settleSeconds_ = director.now() - start;
     bonusSeconds_ = bonusStart ? director.now() - *bonusStart : 0;
     if (stage_.callbackError())
@@ -216,6 +233,28 @@ void LevelSimulation::settle(const char* after)
         throw SimulationError("level: " + level.features.services.messages.front());
     if (!settled)
         throw SimulationError("the board did not settle after " + std::string(after), SimulationError::kSceneFailed);
+}
+
+OfferDialog* LevelSimulation::openOffer(LevelViewer& level)
+{
+    LevelDialogs& dialogs = level.features.dialogs;
+    for (OfferDialog* offer : {static_cast<OfferDialog*>(dialogs.buyMoves.get()),
+                               static_cast<OfferDialog*>(dialogs.buyGinger.get()),
+                               static_cast<OfferDialog*>(dialogs.buyCancelBoom.get())}) {
+        if (offer->isShow() && !offer->isBusy())
+            return offer;
+    }
+    return nullptr;
+}
+
+void LevelSimulation::tap(const platform::Node& button)
+{
+    const platform::Size size = button.getContentSize();
+    const platform::Vec2 centre = button.convertToWorldSpace({size.width / 2, size.height / 2});
+    platform::TouchDispatcher& touches = platform::Director::instance().getTouchDispatcher();
+    touches.touchBegan(centre);
+    touches.touchEnded(centre);
+    platform::Director::instance().drawFrame();
 }
 
 void LevelSimulation::printLine(int turn, bool refused)

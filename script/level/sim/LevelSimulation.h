@@ -9,6 +9,11 @@
 #include <string>
 
 class LevelViewer;
+class OfferDialog;
+
+namespace platform {
+class Node;
+}
 
 // Plays one level headless on the simulated clock, through the real level scene and real
 // touches, and writes the state after the start and after every swap as one JSON object a
@@ -24,6 +29,8 @@ public:
 
     // Longest simulated wait for the board to settle.
     static constexpr double kSettleLimit = 600;
+    // An offer's show animation, after which its buttons take taps.
+    static constexpr double kOfferShowTime = 0.5;
 
     LevelSimulation(const SimulationScript& script, const SimulationStage& stage, std::ostream& out);
     // Throws SimulationError.
@@ -42,6 +49,9 @@ private:
     TurnEnd playBooster(int turn, const SimulationScript::BoosterUse& use);
     TurnEnd endOf(int turn, bool refused);
     void settle(const char* after);
+    // An offer that waits for the player's answer, if any.
+    static OfferDialog* openOffer(LevelViewer& level);
+    static void tap(const platform::Node& button);
     void printLine(int turn, bool refused);
     LevelViewer& scene() const;
 

@@ -131,6 +131,8 @@ SimulationScript SimulationScript::parse(const std::string& text, int cellCount)
             fail("\"offers\" must be \"accept\" or \"decline\"");
         script.acceptOffers = offers == "accept";
     }
+    if (doc.contains("coins"))
+        script.coins = static_cast<int>(integer(doc, "coins", 0, 1000000000));
     return script;
 }
 

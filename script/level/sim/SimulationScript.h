@@ -34,4 +34,6 @@ public:
     bool hintPlayer = false;
     int maxTurns = 0;
     bool acceptOffers = false;
+    // The player's coins when the level starts.
+    int coins = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/ObjectCreator.h"
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Director.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/services/FileUtils.h"
 #include "script/level/LevelViewer.h"
 #include "script/shell/Helper.h"
@@ -84,6 +85,9 @@ SimulationStage::SimulationStage(const Setup& setup)
     Helper::cacheResource();
     Helper::setSoundOutput({[](const std::string&) {}, [](const std::string&) {}, [] {}, [] {}, [] {},
                             [] { return false; }});
+    // The level screen's pictures; the board's own views play without art.
+    Helper::cacheResource();
+    platform::SpriteFrameCache::instance().addSpriteFramesWithFile("scene1.plist");
     LevelViewer::resetInstance();
     LevelViewer::setLevelJumpEnabled(false);
 }

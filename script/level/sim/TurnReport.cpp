@@ -49,6 +49,12 @@ nlohmann::ordered_json TurnReport::make(const LevelSnapshot& level, int turn, bo
     line["score"] = level.score;
     line["state"] = outcomeName(level.outcome);
     line["reason"] = level.outcome == Outcome::Lost ? nlohmann::ordered_json(level.failReason) : nlohmann::ordered_json();
+    line["coins"] = DataHelper::getCoin();
+    if (level.outcome == Outcome::Won) {
+        // What the complete dialog paid: the level's coins for its stars and the jewel coins.
+        line["stars"] = level.stars;
+        line["paid"] = level.paid;
+    }
     line["targets"] = targets(level);
     line["cells"] = cells(level.board);
     line["boosters"] = boosters();

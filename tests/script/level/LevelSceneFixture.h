@@ -149,6 +149,23 @@ protected:
 
     long countSound(std::string_view effect) const { return context->countSound(effect); }
 
+    // A finger's tap on a node's centre, then the frames its callback waits for.
+    void tap(const platform::Node& node)
+    {
+        const platform::Size size = node.getContentSize();
+        const platform::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
+        touches().touchBegan(centre);
+        touches().touchEnded(centre);
+        run(0.05);
+    }
+
+    // Through the failed end animation to the failed dialog.
+    bool runUntilGameOver(double limit = 15)
+    {
+        LevelViewer& scene = *LevelViewer::instance();
+        return context->runUntil([&scene] { return scene.features.dialogs.gameOver->isShow(); }, limit);
+    }
+
     std::optional<GameTestContext> context;
     std::map<int, LevelText> levels;
 };

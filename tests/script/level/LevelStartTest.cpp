@@ -41,7 +41,7 @@ TEST_F(LevelStart, PlayResetsAndWaitsTwoSecondsBeforePlay)
     EXPECT_FALSE(scene.session.canTouch);
     EXPECT_EQ(scene.session.moveTimes, 20);
     EXPECT_EQ(scene.labelText("MoveTimesLabel"), "20");
-    EXPECT_EQ(scene.labelText("LevelLabel"), "level 1");
+    EXPECT_EQ(scene.labelText("LevelLabel"), "Level 1");
     EXPECT_EQ(scene.labelText("gameSceneLevel"), "1");
     EXPECT_EQ(countSound(SOUND_STARTGAME), 1);
     EXPECT_EQ(scene.pieces->ChessBox.size(), 81u);
@@ -121,3 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LevelJump,
                                            JumpCase{"LoadButton", 7, 7}, JumpCase{"NextButton", 60, 60},
                                            JumpCase{"FastNextButton", 59, 60}),
                          [](const auto& info) { return std::string(info.param.button) + std::to_string(info.param.from); });
+
+// The scene's dialogs and panels know the screen that owns the scene; a dropped scene is freed all
+// the same, so nothing of it goes on answering the board's events.
+TEST_F(LevelStart, ADroppedSceneIsFreedWithItsDialogsAndPanels)
+{
+    LevelViewer& scene = enterLevel();
+    scene.features.dialogs.buyMoves->show();
+    scene.features.endCartoon->playFail({});
+    run(0.5);
+    const std::weak_ptr<LevelViewer> dropped = LevelViewer::instance();
+    platform::Director::instance().replaceScene(platform::Scene::create());
+    run(0.1);
+    LevelViewer::resetInstance();
+    EXPECT_TRUE(dropped.expired());
+}

@@ -1,5 +1,7 @@
 #include "LevelSceneFixture.h"
 
+#include "script/features/LevelStarBar.h"
+
 #include "engine/UserDefault.h"
 #include "script/shell/DataHelper.h"
 
@@ -10,7 +12,7 @@ void win(LevelViewer& scene, int score)
 {
     scene.features.hud.updateScore(score - scene.features.hud.scoreBar().getScore());
     scene.resolver->gameComplete();
-    platform::Director::instance().runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 5);
+    platform::Director::instance().runUntil([&scene] { return scene.features.dialogs.complete->isShow(); }, 10);
 }
 
 } // namespace
@@ -33,7 +35,8 @@ TEST_F(Results, AWinStoresStarsScoreCoinsAndOpensTheNextLevel)
     LevelViewer& scene = enterLevel();
     const int coins = DataHelper::getCoin();
     win(scene, 250);
-    EXPECT_EQ(scene.features.dialogs.completeStars, std::vector<int>{2});
+    EXPECT_TRUE(scene.features.dialogs.complete->isShow());
+    EXPECT_EQ(scene.features.dialogs.complete->stars().starCount(), 2);
     EXPECT_EQ(DataHelper::getCoin(), coins + 21);  // 20.5 rounds to 21
     EXPECT_EQ(DataHelper::getLevelStar(1), 2);
     EXPECT_EQ(DataHelper::getLevelScore(1), 250);

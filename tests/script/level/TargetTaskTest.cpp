@@ -2,16 +2,19 @@
 
 using TargetTaskScene = LevelSceneTest;
 
+// Where the counted units take off: the middle of the screen.
+constexpr platform::Vec2 kBoardMiddle{270, 480};
+
 TEST_F(TargetTaskScene, AUnitCountsAtOnceAndTheLabelFollowsOnArrival)
 {
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":2}})";
     LevelViewer& scene = enterLevel();
     context->sounds.clear();
-    scene.tasks->countUnit(6104);
+    scene.tasks->countUnit(6104, kBoardMiddle);
     EXPECT_EQ(scene.tasks->targetCount(6104), 1);
-    EXPECT_EQ(scene.features.hud.slots().at(6104)->shownNumber(), 2);
+    EXPECT_EQ(scene.features.hud.slots().at(6104)->label().getString().value_or(""), "2");
     run(scene.tuning.play.board.chessFlyTime + 0.05);
-    EXPECT_EQ(scene.features.hud.slots().at(6104)->shownNumber(), 1);
+    EXPECT_EQ(scene.features.hud.slots().at(6104)->label().getString().value_or(""), "1");
     EXPECT_EQ(countSound(SOUND_COLLECT), 1);
 }
 
@@ -19,10 +22,10 @@ TEST_F(TargetTaskScene, AMetTargetOrANonTargetCountsNothing)
 {
     levels[1].target = R"({"starscore":[100,200,300],"coinParameters":[1,2,3],"drop1":{"id":6104,"count":1}})";
     LevelViewer& scene = enterLevel();
-    scene.tasks->countUnit(6104);
+    scene.tasks->countUnit(6104, kBoardMiddle);
     context->sounds.clear();
-    scene.tasks->countUnit(6104);
-    scene.tasks->countUnit(6103);
+    scene.tasks->countUnit(6104, kBoardMiddle);
+    scene.tasks->countUnit(6103, kBoardMiddle);
     EXPECT_EQ(scene.tasks->targetCount(6104), 0);
     EXPECT_TRUE(context->sounds.empty());
 }

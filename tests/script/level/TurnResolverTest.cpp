@@ -1,8 +1,26 @@
 #include "LevelSceneFixture.h"
 
+#include "script/features/LevelStarBar.h"
+#include "script/shell/DataHelper.h"
 #include "script/shell/GameConfig.h"
 
 namespace {
+
+enum class Offer { BuyMoves, BuyGinger, BuyCancelBoom };
+
+// The offers open now, in a fixed order.
+std::vector<Offer> openOffers(LevelViewer& scene)
+{
+    LevelDialogs& dialogs = scene.features.dialogs;
+    std::vector<Offer> open;
+    if (dialogs.buyMoves->isShow())
+        open.push_back(Offer::BuyMoves);
+    if (dialogs.buyGinger->isShow())
+        open.push_back(Offer::BuyGinger);
+    if (dialogs.buyCancelBoom->isShow())
+        open.push_back(Offer::BuyCancelBoom);
+    return open;
+}
 
 // Sets a bomb with the given count on a cell, in the record and its view.
 void putBomb(LevelViewer& scene, int index, int count)
@@ -28,7 +46,7 @@ struct OutcomeCase {
     int bombCount;  // -1: no bomb
     bool swapped;
     GameState expected;
-    std::optional<LevelDialogs::Offer> offer;
+    std::optional<Offer> offer;
 };
 
 class ResolverDecision : public LevelSceneTest, public ::testing::WithParamInterface<OutcomeCase> {};
@@ -47,23 +65,21 @@ TEST_P(ResolverDecision, DecidesInTheGivenOrder)
         startMove(scene);
     scene.resolver->doMatchComplete();
     EXPECT_EQ(scene.session.state, c.expected);
-    if (c.offer) {
-        ASSERT_EQ(scene.features.dialogs.offersOpened.size(), 1u);
-        EXPECT_EQ(scene.features.dialogs.offersOpened[0], *c.offer);
-    } else {
-        EXPECT_TRUE(scene.features.dialogs.offersOpened.empty());
-    }
+    if (c.offer)
+        EXPECT_EQ(openOffers(scene), std::vector<Offer>{*c.offer});
+    else
+        EXPECT_TRUE(openOffers(scene).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResolverDecision,
     ::testing::Values(
         OutcomeCase{"PlayGoesOn", 5, false, -1, true, GameState::GAMESTATE_GAMING, std::nullopt},
-        OutcomeCase{"MovesSpent", 0, false, -1, true, GameState::GAMESTATE_BUYMOVES, LevelDialogs::Offer::BuyMoves},
+        OutcomeCase{"MovesSpent", 0, false, -1, true, GameState::GAMESTATE_BUYMOVES, Offer::BuyMoves},
         OutcomeCase{"LastMoveMeetsTargetsWins", 0, true, -1, true, GameState::GAMESTATE_COMPLETE, std::nullopt},
         OutcomeCase{"BombAtZero", 5, false, 1, true, GameState::GAMESTATE_BUYCANCELBOOM,
-                    LevelDialogs::Offer::BuyCancelBoom},
-        OutcomeCase{"MovesBeforeBomb", 0, false, 1, true, GameState::GAMESTATE_BUYMOVES, LevelDialogs::Offer::BuyMoves},
+                    Offer::BuyCancelBoom},
+        OutcomeCase{"MovesBeforeBomb", 0, false, 1, true, GameState::GAMESTATE_BUYMOVES, Offer::BuyMoves},
         OutcomeCase{"NoCountdownOnTheWinningMove", 5, true, 1, true, GameState::GAMESTATE_COMPLETE, std::nullopt},
         OutcomeCase{"NoCountdownBeforeAnySwap", 5, false, 1, false, GameState::GAMESTATE_GAMING, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -109,25 +125,27 @@ TEST_F(ResolverScene, TwoBombsAtZeroOpenOneOfferAndOnlyTheLowerExplodes)
     scene.pieces->ChessBox.at(60)->showBoomAlert();
     startMove(scene);
     scene.resolver->doMatchComplete();
-    ASSERT_EQ(scene.features.dialogs.offersOpened.size(), 1u);
-    run(0.05);  // the stand-in offer is declined
-    EXPECT_EQ(scene.features.dialogs.failReason, "Boom");
+    ASSERT_EQ(openOffers(scene), std::vector<Offer>{Offer::BuyCancelBoom});
+    run(0.5);
+    tap(scene.features.dialogs.buyCancelBoom->closeButton());
+    EXPECT_STREQ(scene.features.dialogs.gameOver->getFailReason(), "Boom");
     EXPECT_FALSE(scene.pieces->ChessBox.at(30)->isBoomAlertShown());
     EXPECT_TRUE(scene.pieces->ChessBox.at(60)->isBoomAlertShown());
-    run(scene.tuning.explosionDelay + 0.3 + 0.2);
+    runUntilGameOver();
     EXPECT_EQ(scene.session.state, GameState::GAMESTATE_GAMEOVER);
-    EXPECT_EQ(scene.features.dialogs.gameOverShows, 1);
+    EXPECT_TRUE(scene.features.dialogs.gameOver->isShow());
 }
 
 TEST_F(ResolverScene, ABoughtOfferResetsBombsAndContinues)
 {
+    DataHelper::changeCoin(500);
     LevelViewer& scene = enterLevel();
-    scene.features.dialogs.offerAnswer = [](LevelDialogs::Offer) { return true; };
     putBomb(scene, 30, 1);
     startMove(scene);
     scene.session.moveTimes = 2;
     scene.resolver->doMatchComplete();
-    run(0.05);
+    run(0.5);
+    tap(scene.features.dialogs.buyCancelBoom->buyButton());
     EXPECT_EQ(scene.session.state, GameState::GAMESTATE_GAMING);
     EXPECT_TRUE(scene.session.canTouch);
     EXPECT_EQ(scene.leveldata().at(30)->boomCount, 5);
@@ -141,10 +159,12 @@ TEST_F(ResolverScene, DeclinedExtraMovesFailsTheLevel)
     startMove(scene);
     scene.resolver->doMatchComplete();
     run(0.5);
-    EXPECT_EQ(scene.features.dialogs.failReason, "NoMoves");
+    tap(scene.features.dialogs.buyMoves->closeButton());
+    runUntilGameOver();
+    EXPECT_STREQ(scene.features.dialogs.gameOver->getFailReason(), "NoMoves");
     EXPECT_EQ(scene.session.state, GameState::GAMESTATE_GAMEOVER);
-    EXPECT_EQ(scene.features.mascot.cartoonAnimation, "cartoonFail");
-    EXPECT_EQ(scene.features.dialogs.gameOverShows, 1);
+    EXPECT_EQ(scene.features.cartoon->animationName(), Cartoon::FAIL);
+    EXPECT_TRUE(scene.features.dialogs.gameOver->isShow());
 }
 
 TEST_F(ResolverScene, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
@@ -154,9 +174,9 @@ TEST_F(ResolverScene, ALevelWithoutTargetsIsWonAtItsFirstPassWithOneStar)
     platform::Director::instance().runWithScene(LevelViewer::sceneForLevel(1));
     LevelViewer& scene = *LevelViewer::instance();
     const bool won = platform::Director::instance().runUntil(
-        [&scene] { return !scene.features.dialogs.completeStars.empty(); }, 30);
+        [&scene] { return scene.features.dialogs.complete->isShow(); }, 30);
     ASSERT_TRUE(won) << static_cast<int>(scene.session.state) << " moves " << scene.session.moveTimes;
-    EXPECT_EQ(scene.features.dialogs.completeStars, std::vector<int>{1});
+    EXPECT_EQ(scene.features.dialogs.complete->stars().starCount(), 1);
     EXPECT_GE(scene.features.hud.scoreBar().getScore(), 100);
     EXPECT_EQ(countSound(SOUND_STUFFED), 1);
 }
@@ -203,8 +223,8 @@ TEST_F(ResolverScene, LeavingTheSceneDuringAFallStopsTheTurn)
     for (int cell = 1; cell <= scene.leveldata().cellCount(); ++cell)
         EXPECT_EQ(scene.leveldata().at(cell)->bubble, 0) << cell;
     EXPECT_EQ(scene.features.services.reports.size(), reports);
-    EXPECT_TRUE(scene.features.dialogs.offersOpened.empty());
-    EXPECT_EQ(scene.features.dialogs.gameOverShows, 0);
+    EXPECT_TRUE(openOffers(scene).empty());
+    EXPECT_FALSE(scene.features.dialogs.gameOver->isShow());
 }
 
 // A pass that comes while the board still falls (or is armed to fall) decides nothing: the
@@ -229,7 +249,7 @@ TEST_F(ResolverScene, TheBonusPhaseEndsInBoundedTimeWhateverTheMoves)
     platform::Director::instance().runWithScene(LevelViewer::sceneForLevel(1));
     LevelViewer& scene = *LevelViewer::instance();
     const bool won = platform::Director::instance().runUntil(
-        [&scene] { return !scene.features.dialogs.completeStars.empty(); }, 150);
+        [&scene] { return scene.features.dialogs.complete->isShow(); }, 150);
     ASSERT_TRUE(won) << static_cast<int>(scene.session.state) << " moves " << scene.session.moveTimes;
     EXPECT_EQ(scene.session.moveTimes, 0);
     EXPECT_GE(scene.features.hud.scoreBar().getScore(), 200 * GameConfig::instance().getInt("ScoreBounceStar"));

@@ -64,6 +64,10 @@ TEST_F(SimulationOutcome, MovesLeftAtTheWinBecomeSpecialsThatFireAndScore)
     EXPECT_EQ(won["targets"], nlohmann::json::parse(R"([{"id": 1001, "left": 0}])"));
     EXPECT_EQ(won["moves"], 0);
     EXPECT_GT(won["score"].get<int>(), bare.lines[1]["score"].get<int>());
+    // The complete dialog paid the coins of the stars reached.
+    EXPECT_EQ(won["stars"], 3);
+    EXPECT_EQ(won["paid"], 30);
+    EXPECT_EQ(won["coins"], 30);
     // The specials fired: none is left standing on the board.
     for (const nlohmann::json& cell : won["cells"])
         EXPECT_EQ(cell["special"], 0) << cell.dump();

@@ -62,7 +62,7 @@ protected:
 } // namespace
 
 // Playing the board's own hint every move must win each shipped level for some seed.
-TEST_P(ShippedLevelPlay, TheHintPlayerWinsWithOneOfTwentySeeds)
+TEST_P(ShippedLevelPlay, TheHintPlayerWinsWithOneOfSixtySeeds)
 {
     const int level = GetParam();
     if (!onlyPieceTargets(level) && !sceneClearsObstacles())

@@ -40,7 +40,7 @@ protected:
 
     static SimulationStage::Setup setup()
     {
-        return {std::string(VEMKO_SOURCE_DIR) + "/assets", {std::string(VEMKO_SOURCE_DIR) + "/assets/scene"}};
+        return {VEMKO_ASSET_DIR, {}};
     }
 
     Result simulate(const std::string& script, const SimulationStage::Setup& data = setup()) const

@@ -97,15 +97,25 @@ TEST_F(SimulationPlay, RunningOutOfMovesLosesWhenTheOfferIsDeclined)
     EXPECT_EQ(result.lines[1]["moves"], 0);
 }
 
-TEST_F(SimulationPlay, AnAcceptedOfferOfMovesKeepsThePlayGoing)
+// An accepted offer is bought with the offer's own button: the coins pay for the tuning's moves;
+// with too few coins the purchase is refused and the level is lost.
+TEST_F(SimulationPlay, AnAcceptedOfferOfMovesIsPaidForOrRefused)
 {
-    nlohmann::json script = withSwaps(scriptFor(plainRows(), 1, unmetTarget()), {{kMatchA, kMatchB}});
-    script["offers"] = "accept";
-    const Result result = simulate(script);
-    ASSERT_EQ(result.status, 0) << result.errors;
-    ASSERT_EQ(result.lines.size(), 2u);
-    EXPECT_EQ(result.lines[1]["state"], "playing");
-    EXPECT_GT(result.lines[1]["moves"].get<int>(), 0);
+    struct Case { int coins; const char* state; int moves; int coinsAfter; };
+    const Case cases[] = {{200, "playing", 5, 110}, {90, "playing", 5, 0}, {89, "lost", 0, 89}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        nlohmann::json script = withSwaps(scriptFor(plainRows(), 1, unmetTarget()), {{kMatchA, kMatchB}});
+        script["offers"] = "accept";
+        script["coins"] = c.coins;
+        const Result result = simulate(script);
+        ASSERT_EQ(result.status, 0) << result.errors;
+        ASSERT_EQ(result.lines.size(), 2u);
+        EXPECT_EQ(result.lines[0]["coins"], c.coins);
+        EXPECT_EQ(result.lines[1]["state"], c.state);
+        EXPECT_EQ(result.lines[1]["moves"], c.moves);
+        EXPECT_EQ(result.lines[1]["coins"], c.coinsAfter);
+    }
 }
 
 TEST_F(SimulationPlay, TheSameScriptGivesTheSameLinesAndAnotherSeedOtherPieces)
@@ -128,7 +138,9 @@ TEST_F(SimulationPlay, TheHintPlayerMakesOnlyMovesThatAreTaken)
     ASSERT_LE(result.lines.size(), 7u);
     for (size_t turn = 1; turn < result.lines.size(); ++turn) {
         EXPECT_EQ(result.lines[turn]["refused"], false) << "turn " << turn;
-        EXPECT_EQ(result.lines[turn]["moves"], result.lines[turn - 1]["moves"].get<int>() - 1);
+        // A win turns the moves left into bonus specials.
+        const int left = result.lines[turn - 1]["moves"].get<int>() - 1;
+        EXPECT_EQ(result.lines[turn]["moves"], result.lines[turn]["state"] == "won" ? 0 : left);
     }
 }
 

@@ -33,6 +33,8 @@ const BadScript kBadScripts[] = {
     {"HintWithoutTurns", R"({"level": 1, "seed": 1, "swaps": "hint"})", "\"maxTurns\""},
     {"HintWithNoTurns", R"({"level": 1, "seed": 1, "swaps": "hint", "maxTurns": 0})", "\"maxTurns\""},
     {"UnknownOffers", R"({"level": 1, "seed": 1, "swaps": [], "offers": "sometimes"})", "\"offers\""},
+    {"NegativeCoins", R"({"level": 1, "seed": 1, "swaps": [], "coins": -1})", "\"coins\""},
+    {"CoinsNotANumber", R"({"level": 1, "seed": 1, "swaps": [], "coins": "many"})", "\"coins\""},
     {"LevelFileWithoutTarget", R"({"levelFile": "a.json", "seed": 1, "swaps": []})", "\"targetFile\""},
     {"BoosterUnknown", R"({"level": 1, "seed": 1, "swaps": [{"booster": "hammer", "cell": 4}]})", "swap 1"},
     {"BoosterPreLevelInASwap", R"({"level": 1, "seed": 1, "swaps": [{"booster": "cake", "cell": 4}]})",
@@ -75,11 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BadScriptTest, ::testing::ValuesIn(kBadScripts
 TEST(SimulationScript, ReadsSwapsSeedAndOffers)
 {
     const SimulationScript script = SimulationScript::parse(
-        R"({"level": 7, "seed": 12345678901, "swaps": [[1, 2], [90, 81]], "offers": "accept"})", 90);
+        R"({"level": 7, "seed": 12345678901, "swaps": [[1, 2], [90, 81]], "offers": "accept", "coins": 250})", 90);
     EXPECT_EQ(script.level, 7);
     EXPECT_EQ(script.seed, 12345678901ULL);
     EXPECT_EQ(script.swaps, (std::vector<SimulationScript::Move>{SimulationScript::Swap{1, 2}, SimulationScript::Swap{90, 81}}));
     EXPECT_TRUE(script.acceptOffers);
+    EXPECT_EQ(script.coins, 250);
     EXPECT_FALSE(script.hintPlayer);
     EXPECT_FALSE(script.levelText);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Node.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the level's features reach on the world map's side: the lives bar, the lives-and-coins
+// panel, the coin shop, the buy-lives dialog, the map's unlock bookkeeping and the rank strip.
+// The map scene installs its own; until then a working stand-in serves: lives kept in the save,
+// a coin panel of the level screen, shops that close at once without a purchase, and the rest
+// only logged.
+class MapHub {
+public:
+    virtual ~MapHub() = default;
+
+    // The installed hub, else the stand-in.
+    static MapHub& instance();
+    // Null puts the stand-in back.
+    static void install(std::shared_ptr<MapHub> hub);
+
+    // Lives bar.
+    virtual int getLifeCount() = 0;
+    virtual void changeLife(int change) = 0;
+    // The buy-lives dialog on parent; onClose runs when it closes. False when it did not open.
+    virtual bool showBuyLife(const platform::NodePtr& parent, std::function<void()> onClose) = 0;
+
+    // Coin shop: onClose runs after the shop's next close (the last pushed runs first).
+    virtual void showCoinShop(const platform::NodePtr& parent, std::function<void()> onClose) = 0;
+
+    // Lives-and-coins panel: shown on a parent, taken off again, its coin label and coin icon.
+    virtual void addLifeCoinPanel(const platform::NodePtr& parent) = 0;
+    virtual void removeLifeCoinPanel() = 0;
+    virtual void setCoinLabel(int coins) = 0;
+    virtual platform::NodePtr coinLabel() = 0;
+    virtual platform::NodePtr coinIcon() = 0;
+
+    // The map's bookkeeping of a won level, and the level it opens next.
+    virtual void checkCloudButtonLevel(int level) = 0;
+    virtual void setOpenNextLevelState(int level) = 0;
+    virtual void playNextLevel(int level, bool showPlayDialog) = 0;
+
+    // Rank strip of a level, lent to a dialog.
+    virtual void showRank(platform::Node& dialog, int level) = 0;
+    virtual void moveOutRank() = 0;
+    virtual void detachRank() = 0;
+
+    // The booster purchase dialog serves the failed dialog from now on.
+    virtual void setRunningOverDialog() = 0;
+};
