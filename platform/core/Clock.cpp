@@ -29,6 +29,19 @@ void Clock::advance(double dt) {
   if (dt > 0) simulatedTicks_ += std::llround(dt * kTicksPerSecond);
 }
 
+void Clock::skipFrame(double dt) {
+  ++frame_;
+  if (dt <= 0) return;
+  if (simulated_) {
+    const auto ticks = std::llround(dt * kTicksPerSecond);
+    simulatedTicks_ += ticks;
+    frameTicks_ += ticks;
+  } else {
+    realStart_ -= std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+  }
+  frameTime_ += dt;
+}
+
 void Clock::restart() {
   simulatedTicks_ = 0;
   frameTicks_ = 0;

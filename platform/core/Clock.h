@@ -26,6 +26,9 @@ class Clock {
   double now() const;
   // Moves simulated time forward; dt < 0 counts as 0. Throws std::logic_error on the real clock.
   void advance(double dt);
+  // One more frame of dt at once, on either clock, that the game runs without drawing (a faster
+  // game); the next frame's own time is not lengthened by it. dt < 0 counts as 0.
+  void skipFrame(double dt);
   void restart();
 
   // Called by the director at the start of every frame: returns the seconds since the last frame.

@@ -31,16 +31,22 @@ void Director::replaceScene(ScenePtr scene) { pendingScene_ = std::move(scene); 
 // The one frame order of the game; every time-dependent test relies on it.
 void Director::drawFrame() {
   deltaTime_ = clock_.beginFrame();
-  runHook(inputHook_);                // (1) input: touches and keys are dispatched
-  actionManager_.update(deltaTime_);  // (2) running actions
-  scheduler_.runUpdates(deltaTime_);  // (3) per-node updates
-  scheduler_.runTimers();             // (4) timers due by now
+  runHook(inputHook_);                  // (1) input: touches and keys are dispatched
+  for (int step = 0; step < speed_; ++step) {
+    if (step > 0)
+      clock_.skipFrame(deltaTime_);     //     a faster game: one more frame of the same time
+    actionManager_.update(deltaTime_);  // (2) running actions
+    scheduler_.runUpdates(deltaTime_);  // (3) per-node updates
+    scheduler_.runTimers();             // (4) timers due by now
+  }
   runHook(networkHook_);              // (5) HTTP completions
   swapScene();                        // (6) pending scene replacement
   runHook(renderHook_);               // (7) render
 }
 
 void Director::runHook(const std::function<void()>& hook) { runGuarded(hook); }
+
+void Director::setSpeed(int speed) { speed_ = std::max(speed, 1); }
 
 void Director::swapScene() {
   if (!pendingScene_) return;
@@ -103,6 +109,7 @@ void Director::reset() {
     if (leaving->isRunning()) leaving->onExit();
     leaving->cleanup();
   }
+  speed_ = 1;
   scheduler_.reset();
   actionManager_.reset();
   touchDispatcher_.reset();

@@ -39,8 +39,13 @@ class Director {
   void replaceScene(ScenePtr scene);
   const ScenePtr& getRunningScene() const { return runningScene_; }
 
-  // One frame, all phases in order.
+  // One frame, all phases in order; at a speed above 1 the actions, updates and timers run
+  // that many steps of the frame's time before the frame is drawn.
   void drawFrame();
+  // How many times faster than the clock the game's time runs (whole numbers; 1 is normal).
+  // The clock itself moves with the game's time.
+  void setSpeed(int speed);
+  int getSpeed() const { return speed_; }
   // Only Input, Network and Render take hooks; other phases throw std::invalid_argument.
   // An empty function removes the hook.
   void setPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -90,6 +95,7 @@ class Director {
   std::function<void()> renderHook_;
   Size winSize_{1080, 1920};
   double deltaTime_ = 0;
+  int speed_ = 1;
 };
 
 }  // namespace platform

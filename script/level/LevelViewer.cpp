@@ -326,6 +326,7 @@ void LevelViewer::onNodeEnter()
 void LevelViewer::onNodeExit()
 {
     play_->stop();
+    resolver->endPace().stop();
     cancelEvent();
     emptyBoard();
     leveldata().resetForLevel();

@@ -23,6 +23,7 @@ void LevelViewer::playLevel()
         Helper::enterMapScene();
         return;
     }
+    resolver->endPace().stop();
     emptyBoard();
     LevelSession& s = session;
     s.target = loaded->target;

@@ -137,6 +137,7 @@ void TurnResolver::doMatchComplete()
         if (session_.state == GameState::GAMESTATE_GAMING) {
             session_.remainMoveTimes = session_.moveTimes;
             session_.state = GameState::GAMESTATE_BOUNCETIME_BOUNCEMOVE;
+            endPace_.start();
         }
         if (!play_.bonus().tryRemoveExistsSpecialItem()) {
             if (session_.state == GameState::GAMESTATE_BOUNCETIME_BOUNCEMOVE)
@@ -271,6 +272,7 @@ void TurnResolver::gameComplete()
                                   + " " + std::to_string(tasks_.getMatch5CoinCount()));
     features_.services.changeLife(1);
     session_.state = GameState::GAMESTATE_COMPLETE;
+    endPace_.stop();
     BoardEvents::post(EventCenter::instance(), tuning_.showCompleDialogDelay, BoardEvents::ShowComplete{});
     XLog::debug("GameComplete");
     features_.settings->reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/features/LevelDialogs.h"
+#include "script/level/EndOfLevelPace.h"
 
 #include "platform/core/Node.h"
 
@@ -41,6 +42,8 @@ public:
     bool isComplete() const;
     // The frame of the praise picture last shown.
     const std::string& praiseFrame() const { return praiseFrame_; }
+    // The pace of the board playing the end of a won level by itself.
+    EndOfLevelPace& endPace() { return endPace_; }
 
     // ---- Bombs ----
     // Counts every bomb down once per move; answers whether one reached 0 and the last such cell.
@@ -78,4 +81,5 @@ private:
     const LevelTuning& tuning_;
     const LevelRun& run_;
     std::string praiseFrame_;
+    EndOfLevelPace endPace_;
 };

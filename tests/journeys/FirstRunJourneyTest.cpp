@@ -1,5 +1,6 @@
 // The game as a new player meets it, from an empty data folder, walked by the drive scripts in
-// first-run/ (one script a start of the game, run in order on the same data folder).
+// first-run/ (one script a start of the game, run in order on the same data folder; the lost level
+// of 4-level-lost.json on a folder of its own).
 //
 // Adding to the journey when a screen lands: put its steps in the script where the player meets it
 // (a tap on its button by name, then {"until": {"scene": ...}} or {"until": {"visible": ...}} for
@@ -14,6 +15,9 @@
 // shows as a failed expectation of "won" or a step after the level is over.
 
 #include "tests/app/drive/DriveFixture.h"
+
+#include "engine/UserDefault.h"
+#include "script/shell/DataHelper.h"
 
 #include <algorithm>
 #include <fstream>
@@ -142,4 +146,19 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelThenLaterStartsKeepItAllAndTea
     EXPECT_EQ(inLevel(2)["boosters"]["addFiveMoves"], given["addFiveMoves"].get<int>() - 1);
     EXPECT_EQ(inLevel(4)["boosters"]["cake"], given["cake"].get<int>() - 1);
     EXPECT_EQ(lessons.lines.back()["lives"], 5) << "every level won";
+}
+
+// Moves spent with the target unmet: the offer of more moves shows; closed, the failed dialog tells
+// why, and trying again plays the level anew for one of the lives, which the save keeps.
+TEST_F(FirstRun, ALostLevelOffersMovesThenTellsWhyAndTryingAgainCostsALife)
+{
+    const Run lost = toRun(Drive::run(arguments({"--level", "8"}), script("4-level-lost.json")));
+    ASSERT_EQ(lost.status, Drive::kAllHeld) << lost.errors;
+    const nlohmann::json& again = lost.lines.back();
+    EXPECT_EQ(again["levelState"], "playing");
+    EXPECT_EQ(again["lives"], 4);
+    EXPECT_EQ(again["coins"], 0) << "a lost level pays nothing";
+    UserDefault::load(dataFolder().string() + "/");
+    EXPECT_EQ(DataHelper::getLifeCount(), 4);
+    EXPECT_LT(DataHelper::getLevelStar(8), 1);
 }

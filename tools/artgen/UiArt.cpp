@@ -257,7 +257,7 @@ void bar(cairo_t* cr, double w, double h, const Color& c, bool trough) {
 }
 
 void caption(cairo_t* cr, double w, double h, const std::string& text, const Color& c) {
-    double size = std::min(h * 0.62, w * 1.75 / std::max<size_t>(text.size(), 1));
+    double size = std::min(h * 0.62, w * 1.45 / std::max<size_t>(text.size(), 1));
     P::glow(cr, w / 2, h / 2, std::min(w, h) * 0.7, c.lighter(0.5).withAlpha(0.35));
     P::text(cr, text, w / 2, h / 2, size, c, Palette::kOutline, size * 0.1);
 }

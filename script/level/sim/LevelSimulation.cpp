@@ -209,10 +209,10 @@ void LevelSimulation::settle(const char* after)
             [this, &level, &director, &bonusStart] {
                 if (!bonusStart && level.snapshot().bonusPhase)
                     bonusStart = director.now();
-                return LevelTouches::isSettled(level) || stage_.callbackError() || openOffer(level);
+                return LevelTouches::isSettled(level) || stage_.callbackError();
             },
             kSettleLimit);
-        OfferDialog* offer = settled && !stage_.callbackError() ? openOffer(level) : nullptr;
+        OfferDialog* offer = settled && !stage_.callbackError() ? LevelTouches::openOffer(level) : nullptr;
         if (!offer)
             break;
         // The offer takes taps once its show animation has ended.
@@ -233,18 +233,6 @@ void LevelSimulation::settle(const char* after)
         throw SimulationError("level: " + level.features.services.messages.front());
     if (!settled)
         throw SimulationError("the board did not settle after " + std::string(after), SimulationError::kSceneFailed);
-}
-
-OfferDialog* LevelSimulation::openOffer(LevelViewer& level)
-{
-    LevelDialogs& dialogs = level.features.dialogs;
-    for (OfferDialog* offer : {static_cast<OfferDialog*>(dialogs.buyMoves.get()),
-                               static_cast<OfferDialog*>(dialogs.buyGinger.get()),
-                               static_cast<OfferDialog*>(dialogs.buyCancelBoom.get())}) {
-        if (offer->isShow() && !offer->isBusy())
-            return offer;
-    }
-    return nullptr;
 }
 
 void LevelSimulation::tap(const platform::Node& button)

@@ -49,8 +49,6 @@ private:
     TurnEnd playBooster(int turn, const SimulationScript::BoosterUse& use);
     TurnEnd endOf(int turn, bool refused);
     void settle(const char* after);
-    // An offer that waits for the player's answer, if any.
-    static OfferDialog* openOffer(LevelViewer& level);
     static void tap(const platform::Node& button);
     void printLine(int turn, bool refused);
     LevelViewer& scene() const;

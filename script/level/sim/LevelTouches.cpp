@@ -69,3 +69,15 @@ bool LevelTouches::hasEnded(LevelViewer& scene)
 {
     return scene.snapshot().outcome != LevelSnapshot::Outcome::Playing;
 }
+
+OfferDialog* LevelTouches::openOffer(LevelViewer& scene)
+{
+    LevelDialogs& dialogs = scene.features.dialogs;
+    for (OfferDialog* offer : {static_cast<OfferDialog*>(dialogs.buyMoves.get()),
+                               static_cast<OfferDialog*>(dialogs.buyGinger.get()),
+                               static_cast<OfferDialog*>(dialogs.buyCancelBoom.get())}) {
+        if (offer && offer->isShow() && !offer->isBusy())
+            return offer;
+    }
+    return nullptr;
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 class LevelViewer;
+class OfferDialog;
 
 // A finger on the running level: a swap from one cell to another or an in-level booster placed
 // on a cell, as touches through the director's dispatcher, and whether the board is waiting for
@@ -26,6 +27,8 @@ public:
     static bool takesTouch(LevelViewer& scene);
     // Won or lost.
     static bool hasEnded(LevelViewer& scene);
-    // The board takes a touch again, or the level has ended.
-    static bool isSettled(LevelViewer& scene) { return hasEnded(scene) || takesTouch(scene); }
+    // A last-chance offer that waits for the player's answer, if any.
+    static OfferDialog* openOffer(LevelViewer& scene);
+    // The board takes a touch again, an offer waits for an answer, or the level has ended.
+    static bool isSettled(LevelViewer& scene) { return hasEnded(scene) || takesTouch(scene) || openOffer(scene); }
 };

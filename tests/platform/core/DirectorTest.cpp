@@ -135,3 +135,31 @@ TEST_F(DirectorTest, ResetDropsSceneTimersAndHandlers) {
   EXPECT_FALSE(scene->isRunning());
   EXPECT_FALSE(director().getTouchDispatcher().hasListener(listener));
 }
+
+// At speed n the game's time runs n times faster: each frame the actions, updates and timers run n
+// steps of the frame's time, the clock with them, and a chain of zero-delay timers moves a step at
+// each of them; input and drawing stay once a frame.
+TEST_F(DirectorTest, AFasterGameRunsSeveralStepsOfTimeEachDrawnFrame) {
+  int draws = 0;
+  director().setPhaseHook(FramePhase::Render, [&] { ++draws; });
+  director().setSpeed(4);
+  double firedAt = -1;
+  director().getScheduler().scheduleOnce([&] { firedAt = director().now(); }, 1.0);
+  int chained = 0;
+  std::function<void()> next = [&] {
+    ++chained;
+    director().getScheduler().scheduleOnce(next, 0);
+  };
+  director().getScheduler().scheduleOnce(next, 0);
+  director().runFor(0.5);
+  EXPECT_EQ(draws, 30);
+  EXPECT_NEAR(director().now(), 2.0, 1e-9);
+  EXPECT_NEAR(firedAt, 1.0, 1.0 / 60);
+  EXPECT_GE(chained, 4 * 30 - 2);
+
+  director().setSpeed(0);
+  EXPECT_EQ(director().getSpeed(), 1);
+  const double before = director().now();
+  director().runFor(0.5);
+  EXPECT_NEAR(director().now() - before, 0.5, 1e-9);
+}
