@@ -19,6 +19,7 @@
 #include "script/meta/CartoonScene.h"
 #include "script/meta/MapScene.h"
 #include "script/meta/StartScene.h"
+#include "script/shell/ShieldLayer.h"
 #include "script/shell/Helper.h"
 
 #include <SDL.h>
@@ -68,6 +69,7 @@ void DriveSession::forgetEarlierRun()
     MapScene::resetInstance();
     CartoonScene::resetInstance();
     StartScene::resetInstance();
+    ShieldLayer::removeShieldLayer();
     Helper::reset();
     EventCenter::instance().reset();
     ObjectCreator::instance().reset();

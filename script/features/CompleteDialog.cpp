@@ -4,6 +4,7 @@
 #include "script/features/Firework.h"
 #include "script/features/LevelStarBar.h"
 #include "script/features/MapHub.h"
+#include "script/features/RankStripHost.h"
 #include "script/features/ResultHost.h"
 #include "script/features/ResultRecorder.h"
 
@@ -129,7 +130,7 @@ void CompleteDialog::show(int star)
     }
     jewelNode_->setVisible(host_.isNeedFlyJewelInGameScene());
     Helper::pauseBackgroundMusic();
-    map.detachRank();
+    RankStripHost::instance().detach();
 
     ResultRecorder::append({level, "success", host_.originalMoveTimes(), host_.leftMoveTimes(), host_.starScore()[2],
                             score, star, host_.boosterAddMoveTimes(), host_.reviveAddMoveTimes()});
@@ -148,7 +149,7 @@ void CompleteDialog::onShown()
     const int level = host_.level();
     EventCenter::instance().postEvent("DialogShow", 0,
                                       {level, std::string("GameCompleteDialog"), dialog_.screen()});
-    MapHub::instance().showRank(dialog_.node(), level);
+    RankStripHost::instance().show(dialog_.node().shared_from_this(), level);
     launchFireworks();
     startParticles();
     levelStar_->showStarParticle();
@@ -252,7 +253,7 @@ void CompleteDialog::hide()
     for (const std::unique_ptr<Firework>& firework : fireworks_)
         firework->hideFirework();
     levelStar_->hideForeverParticle();
-    dialog_.close([] { MapHub::instance().moveOutRank(); });
+    dialog_.close([] { RankStripHost::instance().moveOut(); });
 }
 
 void CompleteDialog::replay()

@@ -3,6 +3,7 @@
 #include "script/features/FeatureLayout.h"
 #include "script/features/FeatureReports.h"
 #include "script/features/MapHub.h"
+#include "script/features/RankStripHost.h"
 #include "script/features/ResultHost.h"
 #include "script/features/ResultRecorder.h"
 
@@ -52,9 +53,9 @@ void GameOverDialog::show(bool isPlayLoseSound)
     dialog_.open(0, [isPlayLoseSound, level, this] {
         if (isPlayLoseSound)
             Helper::playEffect(SOUND_LOSE);
-        MapHub::instance().showRank(dialog_.node(), level);
+        RankStripHost::instance().show(dialog_.node().shared_from_this(), level);
     });
-    mapHub.detachRank();
+    RankStripHost::instance().detach();
     if (boosters_.initAllChartBooster)
         boosters_.initAllChartBooster(*boosterContainer_, level);
     ResultRecorder::append({level, "failed", host_.originalMoveTimes(), host_.moveTimes(), host_.starScore()[2], 0, 0,
@@ -105,7 +106,7 @@ void GameOverDialog::hide()
 {
     if (!dialog_.node().isVisible() || !dialog_.isShow())
         return;
-    dialog_.close([] { MapHub::instance().moveOutRank(); });
+    dialog_.close([] { RankStripHost::instance().moveOut(); });
 }
 
 void GameOverDialog::tryAgain()

@@ -63,9 +63,6 @@ public:
     void setOpenNextLevelState(int level) override { XLog::info("MapHub: level won", level); }
     void playNextLevel(int level, bool) override { XLog::info("MapHub: next level", level); }
 
-    void showRank(platform::Node&, int) override {}
-    void moveOutRank() override {}
-    void detachRank() override {}
     void setRunningOverDialog() override {}
 };
 

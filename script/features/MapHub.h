@@ -7,7 +7,7 @@
 #include <string>
 
 // What the level's features reach on the world map's side: the lives bar, the lives-and-coins
-// panel, the coin shop, the buy-lives dialog, the map's unlock bookkeeping and the rank strip.
+// panel, the coin shop, the buy-lives dialog and the map's unlock bookkeeping.
 // The map scene installs its own; until then a working stand-in serves: lives kept in the save,
 // a coin panel of the level screen, shops that close at once without a purchase, and the rest
 // only logged.
@@ -40,11 +40,6 @@ public:
     virtual void checkCloudButtonLevel(int level) = 0;
     virtual void setOpenNextLevelState(int level) = 0;
     virtual void playNextLevel(int level, bool showPlayDialog) = 0;
-
-    // Rank strip of a level, lent to a dialog.
-    virtual void showRank(platform::Node& dialog, int level) = 0;
-    virtual void moveOutRank() = 0;
-    virtual void detachRank() = 0;
 
     // The booster purchase dialog serves the failed dialog from now on.
     virtual void setRunningOverDialog() = 0;

@@ -70,8 +70,7 @@ protected:
         Helper::cacheMapResources();
 
         // The one mask lives for the run: a dialog a test left open holds it no longer.
-        while (LevelDialog::mask()->getReferenceCounter() > 0)
-            LevelDialog::mask()->removeFromParent();
+        ModalLayer::resetShared();
         renderer = platform::Renderer::createHeadless(static_cast<int>(kWidth), static_cast<int>(kHeight));
         ASSERT_TRUE(renderer);
         screen = UiLayoutParser::parse("LevelViewer.json");

@@ -66,9 +66,6 @@ public:
     void checkCloudButtonLevel(int) override {}
     void setOpenNextLevelState(int) override {}
     void playNextLevel(int, bool) override {}
-    void showRank(platform::Node&, int) override {}
-    void moveOutRank() override {}
-    void detachRank() override {}
     void setRunningOverDialog() override {}
 
     void closeShop()

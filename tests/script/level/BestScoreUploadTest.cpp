@@ -62,7 +62,7 @@ protected:
     {
         scene.features.hud.updateScore(score - scene.features.hud.scoreBar().getScore());
         scene.resolver->gameComplete();
-        platform::Director::instance().runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 5);
+        platform::Director::instance().runUntil([&scene] { return scene.features.dialogs.complete->isShow(); }, 10);
     }
 
     testserver::TestServer server;
@@ -82,7 +82,6 @@ TEST_F(LevelScoreUpload, AWinSendsTheNewBestAndMarksItSent)
 
     // A weaker replay of a level already sent sends nothing.
     LevelViewer& again = enterLevel();
-    again.features.dialogs.completeStars.clear();
     win(again, 120);
     EXPECT_EQ(uploads().size(), 1u);
 }

@@ -2,6 +2,10 @@
 
 #include "script/level/LevelViewer.h"
 
+#include "engine/ui/XBatchAnimationLoader.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/services/FileUtils.h"
+
 #include "tests/support/BoardText.h"
 #include "tests/support/GameTestContext.h"
 
@@ -83,7 +87,10 @@ class LevelSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        context.emplace(assets());
+        const GameTestContext::Setup setup = assets();
+        context.emplace(setup);
+        if (setup.resourceRoot != GameTestContext::Setup::packagedGame().resourceRoot)
+            loadInterfaceSheets();
         Helper::cacheResource();
         Helper::cacheMapResources();
         levels[1] = plainLevel();
@@ -108,6 +115,24 @@ protected:
 
     // The packaged game's pictures, animations and particles, as the player sees them.
     virtual GameTestContext::Setup assets() const { return GameTestContext::Setup::packagedGame(); }
+
+    // Without the board's art the level screen still has its own pictures: the interface's sheets
+    // come from the build, everything else from the setup's folders.
+    static void loadInterfaceSheets()
+    {
+        platform::FileUtils& files = platform::FileUtils::instance();
+        const std::string root = files.getResourceRoot();
+        const std::vector<std::string> paths = files.getSearchPaths();
+        files.setResourceRoot(VEMKO_ASSET_DIR);
+        files.setSearchPaths({"hd"});
+        Helper::cacheResource();
+        platform::SpriteFrameCache::instance().addSpriteFramesWithFile("scene1.plist");
+        for (const char* mascot : {"cartoonNormal", "cartoonRemoveSuccess", "cartoonComplete", "cartoonFail",
+                                   "cartoonComplete_End", "cartoonFail_End"})
+            XBatchAnimationLoader::instance().load(std::string(mascot) + ".json");
+        files.setResourceRoot(root);
+        files.setSearchPaths(paths);
+    }
 
     // Builds the scene, enters level `number` and runs until its first resolver pass opened input.
     LevelViewer& enterLevel(int number = 1)

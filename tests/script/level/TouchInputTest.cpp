@@ -230,11 +230,15 @@ TEST_F(TouchScene, GoingToTheBackgroundReleasesTheTouchUnlessHintsAreOff)
 TEST_F(TouchScene, AKeptSceneTakesNoTouchWhileAnotherRuns)
 {
     LevelViewer& scene = enterLevel();
+    // An open settings panel hides its buttons at once when a touch reaches the board.
+    scene.features.settings->settingCallback();
+    run(1);
+    const platform::Node& help = scene.features.settings->helpButton();
+    ASSERT_TRUE(help.isVisible());
     platform::Director::instance().replaceScene(platform::Scene::create());
     run(0.1);
-    const int collapses = scene.features.settings.collapses;
     touches().touchBegan(screenPoint(kPiece));
     touches().touchEnded(screenPoint(kPiece));
-    EXPECT_EQ(scene.features.settings.collapses, collapses);
+    EXPECT_TRUE(help.isVisible());
     EXPECT_FALSE(scene.session.specialTouch);
 }

@@ -145,6 +145,23 @@ TEST_F(MaskTest, SharedMaskIsPreparedOnceScreenSized) {
     EXPECT_EQ(mask->getColorLayer()->getOpacity(), ModalLayer::BACKDROP_OPACITY);
 }
 
+// A new start of the game in the same process begins with no dialog open: the mask a dialog left
+// on the screen goes, and the next one prepared holds nothing.
+TEST_F(MaskTest, ForgettingTheSharedMaskTakesItOffTheScreen) {
+    ModalLayerPtr mask = ModalLayer::prepareShared(platform::Layer::create());
+    auto screen = platform::Layer::create();
+    mask->addToParentNode(screen);
+    mask->addToParentNode(screen);
+    ModalLayer::resetShared();
+    EXPECT_EQ(mask->getParent(), nullptr);
+    EXPECT_EQ(ModalLayer::shared(), nullptr);
+    ModalLayerPtr next = ModalLayer::prepareShared(platform::Layer::create());
+    EXPECT_EQ(next->getReferenceCounter(), 0);
+    next->addToParentNode(screen);
+    next->removeFromParent();
+    EXPECT_EQ(next->getParent(), nullptr) << "one hold, one release";
+}
+
 using ShieldTest = MaskTest;
 
 // Stands in for a button: served at its priority, swallowing what it takes.
