@@ -23,7 +23,7 @@ TEST_F(EndOfLevel, TheBoardPlaysTheEndFasterAndTheWinAtTheNormalPace)
     director.runWithScene(LevelViewer::getScene());
     LevelViewer& scene = *LevelViewer::instance();
     ASSERT_TRUE(context->runUntil([&director] { return director.getSpeed() > 1; }, 30));
-    EXPECT_NE(scene.state, GameState::GAMESTATE_GAMING);
+    EXPECT_NE(scene.session.state, GameState::GAMESTATE_GAMING);
     EXPECT_FALSE(scene.features.dialogs.complete->isShow());
     ASSERT_TRUE(context->runUntil([&scene] { return scene.features.dialogs.complete->isShow(); }, 30));
     EXPECT_EQ(director.getSpeed(), 1);

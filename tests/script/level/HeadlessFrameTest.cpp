@@ -1,5 +1,6 @@
 #include "LevelSceneFixture.h"
 
+#include "engine/ui/ObjectCreator.h"
 #include "engine/UiLayoutParser.h"
 #include "platform/render/Renderer.h"
 
@@ -81,6 +82,8 @@ TEST_F(LevelSceneTest, TheBoardFrameMeetsTheCellsWithoutSeamsAtEveryWindowSize)
         platform::Director::instance().setWinSize({width, height});
         UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::EXACT_FIT, width, height);
         LevelViewer& scene = enterLevel();
+        // The frame is judged against a plain black ground, without the level's picture behind it.
+        ObjectCreator::instance().getObjectByName("LevelBackground")->setVisible(false);
         // Drawn once the board has settled: rendering every frame of the entry would be slow.
         std::unique_ptr<platform::Renderer> renderer =
             platform::Renderer::createHeadless(static_cast<int>(width), static_cast<int>(height));
