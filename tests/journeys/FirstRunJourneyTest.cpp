@@ -152,7 +152,7 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelThenLaterStartsKeepItAllAndTea
 // why, and trying again plays the level anew for one of the lives, which the save keeps.
 TEST_F(FirstRun, ALostLevelOffersMovesThenTellsWhyAndTryingAgainCostsALife)
 {
-    const Run lost = toRun(Drive::run(arguments({"--level", "8"}), script("4-level-lost.json")));
+    const Run lost = toRun(Drive::run(arguments({"--level", "9"}), script("4-level-lost.json")));
     ASSERT_EQ(lost.status, Drive::kAllHeld) << lost.errors;
     const nlohmann::json& again = lost.lines.back();
     EXPECT_EQ(again["levelState"], "playing");
@@ -160,5 +160,5 @@ TEST_F(FirstRun, ALostLevelOffersMovesThenTellsWhyAndTryingAgainCostsALife)
     EXPECT_EQ(again["coins"], 0) << "a lost level pays nothing";
     UserDefault::load(dataFolder().string() + "/");
     EXPECT_EQ(DataHelper::getLifeCount(), 4);
-    EXPECT_LT(DataHelper::getLevelStar(8), 1);
+    EXPECT_LT(DataHelper::getLevelStar(9), 1);
 }

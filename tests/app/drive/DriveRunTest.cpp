@@ -134,7 +134,7 @@ TEST_F(DriveRun, EachRunStartsFromItsOwnDataFolder)
 {
     // The first level's first swap is the one its tutorial teaches.
     json win = json::parse(R"([{"swap": [59, 50]}])");
-    for (int swap = 0; swap < 4; ++swap)
+    for (int swap = 0; swap < 24; ++swap)
         win.push_back({{"swap", "hint"}});
     win.push_back(json::parse(R"({"expect": {"levelState": "won"}})"));
     const Run won = drive(win, {"--level", "1"}, "played");
