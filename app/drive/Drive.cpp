@@ -261,6 +261,7 @@ void Drive::swap(const DriveStep& step)
 }
 
 // A level played to its end without the script knowing how many swaps its seed and tuning take.
+// A last-chance offer takes no swap: the steps after this one answer it.
 void Drive::swapHintsToEnd()
 {
     DriveStep hint;
@@ -268,7 +269,7 @@ void Drive::swapHintsToEnd()
     for (int swaps = 0;; ++swaps) {
         LevelViewer& scene = runningLevel();
         settle(scene, "before the swap");
-        if (LevelTouches::hasEnded(scene))
+        if (LevelTouches::hasEnded(scene) || LevelTouches::openOffer(scene))
             return;
         if (swaps == kMaxHintSwaps)
             throw DriveError("the level still plays after " + std::to_string(kMaxHintSwaps) + " hint swaps");

@@ -21,6 +21,7 @@
 #include "script/meta/StartScene.h"
 #include "script/shell/ShieldLayer.h"
 #include "script/shell/Helper.h"
+#include "social/RankDialog.h"
 
 #include <SDL.h>
 
@@ -69,6 +70,7 @@ void DriveSession::forgetEarlierRun()
     MapScene::resetInstance();
     CartoonScene::resetInstance();
     StartScene::resetInstance();
+    RankDialog::reset();
     ShieldLayer::removeShieldLayer();
     Helper::reset();
     EventCenter::instance().reset();

@@ -3,6 +3,7 @@
 #include "script/features/FeatureLayout.h"
 #include "script/features/Firework.h"
 #include "script/features/LevelStarBar.h"
+#include "script/features/MapHost.h"
 #include "script/features/MapHub.h"
 #include "script/features/RankStripHost.h"
 #include "script/features/ResultHost.h"
@@ -136,11 +137,13 @@ void CompleteDialog::show(int star)
                             score, star, host_.boosterAddMoveTimes(), host_.reviveAddMoveTimes()});
     map.setCoinLabel(DataHelper::getCoin());
     match5Count_->setNumber(jewelCoins_);
-    map.checkCloudButtonLevel(level);
-    map.setOpenNextLevelState(level);
-    map.playNextLevel(level + 1, false);
+    if (MapHost* world = MapHost::installed()) {
+        world->checkCloudButtonLevel(level);
+        world->setOpenNextLevelState(level);
+        world->playNextLevel(level + 1, false);
+    }
     if (level == DataHelper::getMaxLevel())
-        UserDefault::setKeyValue(FORCE_QUIT_MARK, level + 1);
+        UserDefault::setKeyValue(MapHost::FORCE_QUIT_MARK, level + 1);
 }
 
 void CompleteDialog::onShown()
@@ -279,9 +282,10 @@ void CompleteDialog::next()
         return;
     }
     host_.riseLevel();
-    MapHub::instance().playNextLevel(level + 1, true);
+    if (MapHost* world = MapHost::installed())
+        world->playNextLevel(level + 1, true);
     Helper::enterMapScene();
-    UserDefault::setKeyValue(FORCE_QUIT_MARK, false);
+    UserDefault::setKeyValue(MapHost::FORCE_QUIT_MARK, false);
 }
 
 void CompleteDialog::resetTotalCoin()

@@ -21,7 +21,6 @@ class ResultHost;
 // and are credited there. Replay plays the level again for a life; next returns to the map.
 class CompleteDialog {
 public:
-    static constexpr const char* FORCE_QUIT_MARK = "forceQuitGame";
     static constexpr double FIREWORK_INTERVAL = 0.4;
     static constexpr double JEWEL_FLY_TIME = 0.8;
 

@@ -1,5 +1,6 @@
 #include "script/features/GameOverDialog.h"
 
+#include "script/features/BuyBoosterDialog.h"
 #include "script/features/FeatureLayout.h"
 #include "script/features/FeatureReports.h"
 #include "script/features/MapHub.h"
@@ -44,8 +45,7 @@ void GameOverDialog::show(bool isPlayLoseSound)
 {
     if (dialog_.isShow())
         return;
-    MapHub& mapHub = MapHub::instance();
-    mapHub.setRunningOverDialog();
+    BuyBoosterDialog::setRunningOverDialog();
     resetFailReason();
     Helper::pauseBackgroundMusic();
     resetTarget();

@@ -1,31 +1,12 @@
 #include "script/features/LevelServices.h"
 
 #include "engine/XLog.h"
+#include "script/features/MapHub.h"
 #include "script/features/TutorialEngine.h"
-#include "script/shell/DataHelper.h"
-
-#include <algorithm>
-
-namespace {
-
-std::function<void(int)>& lifeBar()
-{
-    static auto* changeLife = new std::function<void(int)>;
-    return *changeLife;
-}
-
-} // namespace
-
-void LevelServices::installLifeBar(std::function<void(int change)> changeLife) { lifeBar() = std::move(changeLife); }
 
 void LevelServices::changeLife(int change)
 {
-    if (lifeBar()) {
-        lifeBar()(change);
-        return;
-    }
-    const int lives = std::clamp(DataHelper::getLifeCount() + change, 0, DataHelper::MAX_LIFE_COUNT);
-    DataHelper::setLifeCount(lives);
+    MapHub::instance().changeLife(change);
 }
 
 bool LevelServices::isHasChessUseBooster(int level) const

@@ -10,9 +10,7 @@
 // question, and the message box of a level that cannot be played.
 class LevelServices {
 public:
-    // Lives bar of the map, which installs its own when it is made (none puts the stand-in back);
-    // until then lives are kept in the save file only.
-    static void installLifeBar(std::function<void(int change)> changeLife);
+    // Lives bar of the map (MapHub).
     void changeLife(int change);
 
     // Reports.

@@ -58,12 +58,6 @@ public:
 
     platform::NodePtr coinLabel() override { return ObjectCreator::instance().getObjectByName(kCoinLabel); }
     platform::NodePtr coinIcon() override { return ObjectCreator::instance().getObjectByName(kCoinIcon); }
-
-    void checkCloudButtonLevel(int level) override { XLog::info("MapHub: cloud check after level", level); }
-    void setOpenNextLevelState(int level) override { XLog::info("MapHub: level won", level); }
-    void playNextLevel(int level, bool) override { XLog::info("MapHub: next level", level); }
-
-    void setRunningOverDialog() override {}
 };
 
 std::shared_ptr<MapHub>& installed()

@@ -7,10 +7,9 @@
 #include <string>
 
 // What the level's features reach on the world map's side: the lives bar, the lives-and-coins
-// panel, the coin shop, the buy-lives dialog and the map's unlock bookkeeping.
-// The map scene installs its own; until then a working stand-in serves: lives kept in the save,
-// a coin panel of the level screen, shops that close at once without a purchase, and the rest
-// only logged.
+// panel, the coin shop and the buy-lives dialog (the map's unlock bookkeeping is MapHost).
+// The map installs its own; until then a working stand-in serves: lives kept in the save, a coin
+// panel of the level screen, and shops that close at once without a purchase.
 class MapHub {
 public:
     virtual ~MapHub() = default;
@@ -35,12 +34,4 @@ public:
     virtual void setCoinLabel(int coins) = 0;
     virtual platform::NodePtr coinLabel() = 0;
     virtual platform::NodePtr coinIcon() = 0;
-
-    // The map's bookkeeping of a won level, and the level it opens next.
-    virtual void checkCloudButtonLevel(int level) = 0;
-    virtual void setOpenNextLevelState(int level) = 0;
-    virtual void playNextLevel(int level, bool showPlayDialog) = 0;
-
-    // The booster purchase dialog serves the failed dialog from now on.
-    virtual void setRunningOverDialog() = 0;
 };

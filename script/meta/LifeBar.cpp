@@ -3,7 +3,6 @@
 #include "engine/CommonText.h"
 #include "engine/CommonTime.h"
 #include "platform/core/Director.h"
-#include "script/features/LevelServices.h"
 #include "script/meta/BuyLifeDialog.h"
 #include "script/meta/DialogParent.h"
 #include "script/meta/LayoutObject.h"
@@ -51,11 +50,6 @@ LifeBar& LifeBar::create()
     });
     single() = std::move(bar);
     BuyLifeDialog::create();
-    // A won level gives its life back through the level's services.
-    LevelServices::installLifeBar([](int change) {
-        if (LifeBar* lives = instance())
-            lives->changeLife(change);
-    });
     return *single();
 }
 
@@ -175,7 +169,6 @@ long long LifeBar::now()
 
 void LifeBar::resetInstance()
 {
-    LevelServices::installLifeBar({});
     BuyLifeDialog::resetInstance();
     single().reset();
 }

@@ -26,6 +26,7 @@
 #include "script/meta/MapAnimation.h"
 #include "script/meta/MapBoosterDialogHost.h"
 #include "script/meta/MapCloud.h"
+#include "script/meta/MapSceneHub.h"
 #include "script/meta/StartScene.h"
 #include "script/online/AdUtil.h"
 #include "script/online/AssetManager.h"
@@ -103,6 +104,7 @@ void MapScene::resetInstance()
     CloudDialog::resetInstance();
     PlayDialog::resetInstance();
     BuyCoinDialog::resetInstance();
+    MapHub::install(nullptr);
     LifeBar::resetInstance();
     LifeCoinPanel::resetInstance();
     BuyBoosterDialog::resetInstance();
@@ -139,6 +141,7 @@ void MapScene::build()
     lifeCoinPanel->coinButton()->setClickupCallback(
         [](const std::any&, float, float) { BuyCoinDialog::instance()->show(instance()); });
     BuyBoosterDialog::setHost(std::make_shared<MapBoosterDialogHost>());
+    MapHub::install(std::make_shared<MapSceneHub>());
     UseBooster::init();
     BuyBoosterDialog::instance();
     const platform::Size mapSize = mapInstance->getContentSize();

@@ -1,7 +1,7 @@
 // A player who runs out of boosters and buys more, from an empty data folder: level 1 won for
 // coins on top of the first-run gift, three spoons used on level 2 and a pack of them bought, three
 // row rockets used on level 3 and a purchase with too few coins (the dialog stays), level 1 won
-// again, then the rockets bought and used. Scripts in boosters/, run in order on the same data
+// again until the coins suffice, then the rockets bought and used. Scripts in boosters/, run in order on the same data
 // folder.
 
 #include "tests/app/drive/DriveFixture.h"
@@ -29,7 +29,7 @@ constexpr int kRocketPrice = 90;
 
 using BoosterJourney = DriveTest;
 
-TEST_F(BoosterJourney, BoostersUsedUpThenBoughtThenTooFewCoinsThenBoughtAfterAWin)
+TEST_F(BoosterJourney, BoostersUsedUpThenBoughtThenTooFewCoinsThenBoughtAfterMoreWins)
 {
     const Run firstWin = toRun(Drive::run(arguments({"--level", "1"}), script("boosters/0-win-level-1.json")));
     ASSERT_EQ(firstWin.status, Drive::kAllHeld) << firstWin.errors;
@@ -38,7 +38,6 @@ TEST_F(BoosterJourney, BoostersUsedUpThenBoughtThenTooFewCoinsThenBoughtAfterAWi
     ASSERT_GT(reward, 0) << "a won level pays coins on top of the gift";
     ASSERT_GE(won, kSpoonPrice) << "the journey needs coins for a pack of spoons";
     ASSERT_LT(won - kSpoonPrice, kRocketPrice) << "and then too few for the rockets";
-    ASSERT_GE(won - kSpoonPrice + reward, kRocketPrice) << "until a second win";
 
     const Run spoons = toRun(Drive::run(arguments({"--level", "2"}), script("boosters/1-buy-and-use.json")));
     ASSERT_EQ(spoons.status, Drive::kAllHeld) << spoons.errors;
@@ -62,11 +61,16 @@ TEST_F(BoosterJourney, BoostersUsedUpThenBoughtThenTooFewCoinsThenBoughtAfterAWi
     EXPECT_EQ(short_.lines.back()["boosters"][kRocket], 0);
     EXPECT_EQ(short_.lines.back()["boosters"][kSpoon], 2) << "the spoons bought are kept";
 
-    // A replay: the first level's lesson is over, the same swaps win it again.
-    const Run secondWin = toRun(Drive::run(arguments({"--level", "1"}), script("boosters/3-first-level-again.json")));
-    ASSERT_EQ(secondWin.status, Drive::kAllHeld) << secondWin.errors;
-    const int coins = secondWin.lines.back()["coins"].get<int>();
-    EXPECT_EQ(coins, won - kSpoonPrice + reward);
+    // Replays: the first level's lesson is over, hint swaps win it again, each for the same pay,
+    // until the coins pay for the rockets.
+    int coins = won - kSpoonPrice;
+    for (int replay = 1; coins < kRocketPrice; ++replay) {
+        ASSERT_LE(replay, kRocketPrice) << "a replay pays nothing";
+        const Run again = toRun(Drive::run(arguments({"--level", "1"}), script("boosters/3-first-level-again.json")));
+        ASSERT_EQ(again.status, Drive::kAllHeld) << again.errors;
+        EXPECT_EQ(again.lines.back()["coins"], coins + reward) << "replay " << replay;
+        coins = again.lines.back()["coins"].get<int>();
+    }
 
     const Run bought = toRun(Drive::run(arguments({"--level", "3"}), script("boosters/4-buy-after-a-win.json")));
     ASSERT_EQ(bought.status, Drive::kAllHeld) << bought.errors;

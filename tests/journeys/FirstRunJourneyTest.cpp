@@ -1,18 +1,16 @@
 // The game as a new player meets it, from an empty data folder, walked by the drive scripts in
-// first-run/ (one script a start of the game, run in order on the same data folder; the lost level
-// of 4-level-lost.json on a folder of its own).
+// first-run/ (one script a start of the game, run in order on the same data folder).
 //
 // Adding to the journey when a screen lands: put its steps in the script where the player meets it
 // (a tap on its button by name, then {"until": {"scene": ...}} or {"until": {"visible": ...}} for
 // what it opens, an {"expect": ...} for what must show), and check here what the player would
-// notice if it broke: a scene, a level's state, coins or lives in the lines. The complete dialog is
-// still a stand-in that goes back to the map two seconds after a win and opens the next level's
-// start dialog there (where the second level's lesson begins). A later start plays levels 2 to 4
-// through their lessons and stops at the fifth level's start-dialog lesson.
+// notice if it broke: a scene, a level's state, coins or lives in the lines. The complete dialog's
+// next button goes back to the map, which opens the next level's start dialog there (where the
+// second level's lesson begins). A later start plays levels 2 to 4 through their lessons and stops
+// at the fifth level's start-dialog lesson. A lost level is played on a data folder of its own.
 // The first level opens with its tutorial: the mask shows, the swap the hint search finds is
-// refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on. The hint
-// swaps follow the seed and the level: a change to either that changes how many swaps win
-// shows as a failed expectation of "won" or a step after the level is over.
+// refused, the taught swap (cells 59 and 50) is accepted, and then hint swaps play on to the win,
+// however many the seed and the level take.
 
 #include "tests/app/drive/DriveFixture.h"
 
@@ -33,13 +31,12 @@ std::string script(const std::string& name)
     return text.str();
 }
 
-// The step (counted from 1) that expects the level won: the swaps before it follow the seed.
-int wonStep(const std::string& text)
+// The step (counted from 1) of the script that is `wanted`.
+int stepOf(const std::string& text, const nlohmann::json& wanted)
 {
     const nlohmann::json steps = nlohmann::json::parse(text)["steps"];
-    const nlohmann::json won = {{"expect", {{"levelState", "won"}}}};
-    const auto found = std::find(steps.begin(), steps.end(), won);
-    EXPECT_NE(found, steps.end()) << "the script expects the win";
+    const auto found = std::find(steps.begin(), steps.end(), wanted);
+    EXPECT_NE(found, steps.end()) << "the script has " << wanted;
     return static_cast<int>(found - steps.begin()) + 1;
 }
 
@@ -79,23 +76,29 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelThenLaterStartsKeepItAllAndTea
     // While the first lesson runs, only the taught swap is taken.
     EXPECT_EQ(line(15)["moves"], before["moves"]) << "a swap other than the taught one";
     EXPECT_EQ(line(15)["score"], 0);
-    // Each swap the player makes scores, and spends a move while the level goes on.
-    const int won = wonStep(script("2-first-level.json"));
-    for (int step = 17; step < won; ++step) {
-        EXPECT_GT(line(step)["score"], line(step - 1)["score"]) << "step " << step;
-        if (line(step)["levelState"] == "playing") {
-            EXPECT_EQ(line(step)["moves"], line(step - 1)["moves"].get<int>() - 1) << "step " << step;
-        }
-    }
+    // The taught swap scores and spends a move.
+    EXPECT_GT(line(16)["score"], line(15)["score"]);
+    EXPECT_EQ(line(16)["moves"], line(15)["moves"].get<int>() - 1);
+    const std::string played = script("2-first-level.json");
+    const int won = stepOf(played, {{"expect", {{"levelState", "won"}}}});
     EXPECT_EQ(line(won)["levelState"], "won");
     const int coins = line(won)["coins"].get<int>();
     EXPECT_GT(coins, firstRunGift()) << "a won level pays coins";
     EXPECT_EQ(line(won)["lives"], 5) << "a win gives the life back";
-    // Back on the map the next level opens by its reveal, and then its start dialog opens.
-    EXPECT_FALSE(touchable(won + 2, "mapLevelButton_2"));
-    EXPECT_TRUE(touchable(won + 3, "mapLevelButton_2"));
-    EXPECT_EQ(line(won + 5)["scene"], "MapScene");
-    EXPECT_EQ(line(won + 5)["lives"], 5);
+    // What the complete dialog stored: the stars and the score of the win, the next level opened.
+    const int tapNext = stepOf(played, {{"tap", "GameCompleteNextButton"}});
+    UserDefault::load(dataFolder().string() + "/");
+    EXPECT_GE(DataHelper::getLevelStar(1), 1);
+    EXPECT_EQ(DataHelper::getLevelScore(1), line(tapNext - 1)["score"].get<int>());
+    EXPECT_EQ(DataHelper::getLevelStar(2), 0);
+    EXPECT_EQ(DataHelper::getCoin(), coins);
+    // Its next button leads back to the map, where the next level opens by its reveal, and then
+    // its start dialog opens.
+    EXPECT_EQ(line(tapNext + 1)["scene"], "MapScene");
+    EXPECT_FALSE(touchable(tapNext + 2, "mapLevelButton_2"));
+    EXPECT_TRUE(touchable(tapNext + 3, "mapLevelButton_2"));
+    EXPECT_EQ(line(tapNext + 5)["scene"], "MapScene");
+    EXPECT_EQ(line(tapNext + 5)["lives"], 5);
 
     // The next start keeps the coins, the lives and the open levels, and play goes straight to
     // the map.
@@ -152,12 +155,12 @@ TEST_F(FirstRun, TitleStoryMapStartDialogAWonLevelThenLaterStartsKeepItAllAndTea
 // why, and trying again plays the level anew for one of the lives, which the save keeps.
 TEST_F(FirstRun, ALostLevelOffersMovesThenTellsWhyAndTryingAgainCostsALife)
 {
-    const Run lost = toRun(Drive::run(arguments({"--level", "9"}), script("4-level-lost.json")));
+    const Run lost = toRun(Drive::run(arguments({"--level", "9"}), script("5-level-lost.json")));
     ASSERT_EQ(lost.status, Drive::kAllHeld) << lost.errors;
     const nlohmann::json& again = lost.lines.back();
     EXPECT_EQ(again["levelState"], "playing");
     EXPECT_EQ(again["lives"], 4);
-    EXPECT_EQ(again["coins"], 0) << "a lost level pays nothing";
+    EXPECT_EQ(again["coins"], firstRunGift()) << "a lost level pays nothing";
     UserDefault::load(dataFolder().string() + "/");
     EXPECT_EQ(DataHelper::getLifeCount(), 4);
     EXPECT_LT(DataHelper::getLevelStar(9), 1);

@@ -11,13 +11,6 @@
 namespace {
 
 inline constexpr int BASIC_MOVES = 5;
-// However many moves are left, the phase ends in bounded time. A pass flies its stars at the full
-// pace only up to this many; more share that time.
-inline constexpr std::size_t FULL_PACE_STARS = 10;
-// Cascades in the phase keep making specials that fire on the next pass, and on a board of few
-// colours that goes on for minutes. After this many resolver passes the specials left stand, the
-// moves left count at once, each for a star's points, and the level ends.
-inline constexpr int MAX_BONUS_PASSES = 10;
 inline constexpr std::array<int, 6> COLOURS = {1001, 1002, 1003, 1004, 1005, 1006};
 
 } // namespace
@@ -31,8 +24,6 @@ void BonusPhase::changeMoveTimes(int change, bool animate)
 
 bool BonusPhase::tryRemoveExistsSpecialItem()
 {
-    if (++play_.state().bonusPasses > MAX_BONUS_PASSES)
-        return false;
     const Board& board = play_.board();
     Cells specials;
     for (int index = 1; index <= board.cellCount(); ++index) {
@@ -52,10 +43,6 @@ void BonusPhase::bounceTime()
     Board& board = play_.board();
     const double flyTime = play_.tuning().bounceFlyTime;
     state.leftMoveTimes = state.moveTimes;
-    if (state.bonusPasses > MAX_BONUS_PASSES) {
-        countMovesLeft();
-        return;
-    }
     double startX = 0;
     double startY = 0;
     play_.host().display.getMoveLabelInBoard(startX, startY);
@@ -74,20 +61,16 @@ void BonusPhase::bounceTime()
         --count;
     }
 
-    const double pace = picks.size() <= FULL_PACE_STARS
-                            ? 1.0
-                            : static_cast<double>(FULL_PACE_STARS) / static_cast<double>(picks.size());
-    const double starGap = flyTime / 2 * pace;
     for (std::size_t i = 0; i < picks.size(); ++i) {
         double endX = 0;
         double endY = 0;
         play_.host().pieces.getChessPosition(picks[i], endX, endY);
-        play_.postKeeping(static_cast<double>(i) * starGap,
+        play_.postKeeping(static_cast<double>(i) * flyTime / 2,
                           BoardEvents::EmmitBounceStar{startX, startY, endX, endY, picks[i]});
     }
     double last = flyTime / 2;
     for (std::size_t j = 0; j < picks.size(); ++j) {
-        last = static_cast<double>(picks.size() - 1) * starGap + flyTime + 0.1 + 0.1 * pace * static_cast<double>(j);
+        last = static_cast<double>(picks.size() + 1) * flyTime / 2 + 0.1 + 0.1 * static_cast<double>(j);
         play_.postKeeping(last, BoardEvents::RemoveOneChess{picks[j], REMOVETYPE_LINE});
     }
     play_.fall().sendMovechessEvent(last + 0.2);
@@ -98,15 +81,6 @@ void BonusPhase::bounceTime()
     }
     if (count == 0)
         state.state = GameState::GAMESTATE_COMPLETE;
-}
-
-void BonusPhase::countMovesLeft()
-{
-    PlayState& state = play_.state();
-    play_.host().display.updateScore(state.moveTimes * play_.tuning().scoreBounceStar);
-    changeMoveTimes(-state.moveTimes, true);
-    play_.fall().sendMovechessEvent(play_.tuning().bounceFlyTime / 2 + 0.2);
-    state.state = GameState::GAMESTATE_COMPLETE;
 }
 
 void BonusPhase::emmitBounceStar(double fromX, double fromY, double toX, double toY, int cell)

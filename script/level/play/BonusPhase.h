@@ -37,8 +37,6 @@ public:
     void setDropMode(int mode);
 
 private:
-    // Past the last pass: the moves left turn into their stars' points at once.
-    void countMovesLeft();
     enum class Switch { swap, booster };
     void setAll(Switch which, bool on);
     void setSome(Switch which, const Cells& cells);

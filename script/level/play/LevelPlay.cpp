@@ -80,7 +80,6 @@ void LevelPlay::startLevel()
     s.dropMode = DROPMODE_NORMAL;
     s.popupScore = 0;
     s.matchScore = 0;
-    s.bonusPasses = 0;
 }
 
 void LevelPlay::cancel(std::string_view name) { events_.clearEventQueue(std::string(name)); }

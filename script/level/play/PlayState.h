@@ -37,7 +37,6 @@ struct PlayState {
     int moveTimes = 0;
     int leftMoveTimes = 0;
     int remainMoveTimes = 0;
-    int bonusPasses = 0;  // resolver passes of the bonus phase so far
 
     int mouseMoves = 0;
     int totalMiceCount = 0;

@@ -133,13 +133,10 @@ TEST_F(DriveRun, TheSameScriptSeedAndEmptyDataFolderGiveTheSameLines)
 TEST_F(DriveRun, EachRunStartsFromItsOwnDataFolder)
 {
     // The first level's first swap is the one its tutorial teaches.
-    json win = json::parse(R"([{"swap": [59, 50]}])");
-    for (int swap = 0; swap < 24; ++swap)
-        win.push_back({{"swap", "hint"}});
-    win.push_back(json::parse(R"({"expect": {"levelState": "won"}})"));
+    const json win = json::parse(R"([{"swap": [59, 50]}, {"swap": "hints"}, {"expect": {"levelState": "won"}}])");
     const Run won = drive(win, {"--level", "1"}, "played");
     ASSERT_EQ(won.status, Drive::kAllHeld) << won.errors;
-    EXPECT_GT(won.lines.back()["coins"], 0);
+    EXPECT_GT(won.lines.back()["coins"], firstRunGift()) << "a won level pays coins";
     const Run fresh = drive(json::parse(R"([{"wait": 0.1}])"), {}, "fresh");
     ASSERT_EQ(fresh.status, Drive::kAllHeld) << fresh.errors;
     EXPECT_EQ(fresh.lines.back()["coins"], firstRunGift()) << "the title's gift, and nothing from the last run";

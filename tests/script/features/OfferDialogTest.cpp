@@ -63,10 +63,6 @@ public:
     void setCoinLabel(int) override {}
     platform::NodePtr coinLabel() override { return nullptr; }
     platform::NodePtr coinIcon() override { return nullptr; }
-    void checkCloudButtonLevel(int) override {}
-    void setOpenNextLevelState(int) override {}
-    void playNextLevel(int, bool) override {}
-    void setRunningOverDialog() override {}
 
     void closeShop()
     {

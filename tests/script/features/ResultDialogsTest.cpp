@@ -4,6 +4,7 @@
 #include "script/features/CompleteDialog.h"
 #include "script/features/GameOverDialog.h"
 #include "script/features/LevelStarBar.h"
+#include "script/features/MapHost.h"
 #include "script/features/MapHub.h"
 #include "script/features/ResultRecorder.h"
 
@@ -112,13 +113,13 @@ TEST_F(CompleteDialogTest, NextClearsTheUnlockMarkAndGoesToTheMapForTheNextLevel
 {
     DataHelper::setLevelStar(host.levelNumber, 0);
     complete->show(1);
-    EXPECT_EQ(UserDefault::getKeyValue(CompleteDialog::FORCE_QUIT_MARK, nlohmann::json()), host.levelNumber + 1);
+    EXPECT_EQ(UserDefault::getKeyValue(MapHost::FORCE_QUIT_MARK, nlohmann::json()), host.levelNumber + 1);
     run(1);
     tap(complete->nextButton());
     run(1);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"riseLevel"}));
     EXPECT_EQ(mapEntries, 1);
-    EXPECT_EQ(UserDefault::getKeyValue(CompleteDialog::FORCE_QUIT_MARK, nlohmann::json()), false);
+    EXPECT_EQ(UserDefault::getKeyValue(MapHost::FORCE_QUIT_MARK, nlohmann::json()), false);
     EXPECT_FALSE(complete->isShow());
 }
 
@@ -131,7 +132,7 @@ TEST_F(CompleteDialogTest, AfterTheLastLevelNextLeavesThroughTheSettingsWayBack)
     tap(complete->nextButton());
     EXPECT_EQ(leftToMap, 1);
     EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(UserDefault::getKeyValue(CompleteDialog::FORCE_QUIT_MARK, nlohmann::json()), host.levelNumber + 1);
+    EXPECT_EQ(UserDefault::getKeyValue(MapHost::FORCE_QUIT_MARK, nlohmann::json()), host.levelNumber + 1);
 }
 
 // Jewel coins fly to the coin counter after the fireworks; the counter shows the coins held

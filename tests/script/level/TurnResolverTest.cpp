@@ -240,8 +240,9 @@ TEST_F(ResolverScene, APassDuringAFallLeavesTheBoardClosed)
 }
 
 // On a board of few colours the bonus phase's cascades keep making specials for the next pass: with
-// hundreds of moves it ran for five simulated minutes. It now ends within its bounded passes, every
-// move left still worth a bonus star's points.
+// hundreds of moves it ran for five minutes. It still plays every pass, faster and faster, so the
+// player waits well under a minute (runUntil counts the frames drawn), every move left worth a
+// bonus star's points.
 TEST_F(ResolverScene, TheBonusPhaseEndsInBoundedTimeWhateverTheMoves)
 {
     levels[1].target = R"({"starscore":[100,100000,200000],"coinParameters":[1,2,3]})";
@@ -249,7 +250,7 @@ TEST_F(ResolverScene, TheBonusPhaseEndsInBoundedTimeWhateverTheMoves)
     platform::Director::instance().runWithScene(LevelViewer::sceneForLevel(1));
     LevelViewer& scene = *LevelViewer::instance();
     const bool won = platform::Director::instance().runUntil(
-        [&scene] { return scene.features.dialogs.complete->isShow(); }, 150);
+        [&scene] { return scene.features.dialogs.complete->isShow(); }, 40);
     ASSERT_TRUE(won) << static_cast<int>(scene.session.state) << " moves " << scene.session.moveTimes;
     EXPECT_EQ(scene.session.moveTimes, 0);
     EXPECT_GE(scene.features.hud.scoreBar().getScore(), 200 * GameConfig::instance().getInt("ScoreBounceStar"));

@@ -110,8 +110,8 @@ TEST_F(MapSceneHubTest, ALessonOpensTheStartDialogOfTheHighestOpenedLevel)
 
 // The whole road through the real scenes: from the title the play button leads through the
 // loading scene to the map, a tap on level 1 opens its start dialog, whose play takes a life, one
-// matching swap wins it, and back on the map the entry sequence reveals level 2 and the life is
-// back.
+// matching swap wins it, the complete dialog's next leads back to the map, whose entry sequence
+// reveals level 2, and the life is back.
 TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
 {
     LevelText level = plainLevel();
@@ -154,8 +154,10 @@ TEST_F(MapSceneHubTest, TitleToMapToAWonLevelAndBackRevealsTheNextLevel)
     touches().touchBegan(cellPoint(12));
     touches().touchMoved(cellPoint(21));
     touches().touchEnded(cellPoint(21));
-    ASSERT_TRUE(runUntil([&scene] { return !scene.features.dialogs.completeStars.empty(); }, 30));
+    ASSERT_TRUE(runUntil([&scene] { return scene.features.dialogs.complete->isShow(); }, 30));
     EXPECT_EQ(DataHelper::getLevelStar(2), 0);
+    run(1.0);
+    tap(centre(scene.features.dialogs.complete->nextButton()));
     ASSERT_TRUE(runUntil([] { return Helper::runningSceneKind() == Helper::SceneKind::Map; }, 5));
     EXPECT_EQ(MapScene::instance()->getNewLevel(), 2);
     EXPECT_TRUE(map().holder(2)->button->isLocked()) << "shown locked until the reveal";

@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/FileUtils.h"
 #include "script/features/BuyBoosterDialog.h"
+#include "script/features/MapHub.h"
 #include "script/features/TutorialEngine.h"
 #include "script/features/UseBooster.h"
 #include "script/meta/BuyCoinDialog.h"
@@ -20,6 +21,7 @@
 #include "script/meta/DialogParent.h"
 #include "script/meta/LifeBar.h"
 #include "script/meta/LifeCoinPanel.h"
+#include "script/meta/MapSceneHub.h"
 #include "script/meta/PlayDialog.h"
 #include "script/meta/StartScene.h"
 #include "script/meta/TitleSocial.h"
@@ -82,6 +84,7 @@ protected:
         BuyBoosterDialog::resetInstance();
         UseBooster::reset();
         BuyCoinDialog::resetInstance();
+        MapHub::install(nullptr);
         LifeBar::resetInstance();
         LifeCoinPanel::resetInstance();
         CartoonScene::resetInstance();
@@ -116,6 +119,7 @@ protected:
         LifeBar::create();
         BuyCoinDialog::create();
         PlayDialog::create();
+        MapHub::install(std::make_shared<MapSceneHub>());
         map = platform::Scene::create();
         map->addChild(mapRoot);
         return map;
