@@ -57,7 +57,10 @@ void connectStore()
                                      [silentSuccess](const std::string& sku, const nlohmann::json&) { silentSuccess(sku); });
                                  Iap::registerFailCallback(std::move(failure));
                              }});
-    Helper::setLifecycleHooks({&Iap::queryInventory, {}});
+    Helper::setLifecycleHooks({&Iap::queryInventory, [] {
+                                   const std::shared_ptr<LevelViewer> level = LevelViewer::instance();
+                                   return level && level->features.dialogs.isResultShowing();
+                               }});
 }
 
 }  // namespace

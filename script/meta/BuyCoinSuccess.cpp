@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutMarks.h"
 #include "script/features/BuyBoosterDialog.h"
+#include "script/level/LevelViewer.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/BuyLifeDialog.h"
 #include "script/meta/LayoutObject.h"
@@ -92,6 +93,13 @@ void BuyCoinSuccess::resetAllShowCoinsLabel()
         shop->resetTotalCoinLabel();
     if (BuyBoosterDialog::isShow())
         BuyBoosterDialog::instance().resetTotalCoin();
+    if (const std::shared_ptr<LevelViewer> level = LevelViewer::instance()) {
+        LevelDialogs& dialogs = level->features.dialogs;
+        if (dialogs.buyMoves)
+            dialogs.buyMoves->resetCoinsLable();
+        if (dialogs.complete)
+            dialogs.complete->resetTotalCoin();
+    }
 }
 
 void BuyCoinSuccess::resetInstance()

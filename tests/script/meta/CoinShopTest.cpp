@@ -1,5 +1,6 @@
 #include "tests/script/meta/MetaFixture.h"
 
+#include "script/level/LevelViewer.h"
 #include "script/meta/LayoutObject.h"
 #include "script/shell/GameConfig.h"
 #include "script/shell/ShellFiles.h"
@@ -252,4 +253,23 @@ TEST_F(CoinShop, APackOfTheWrongShapeIsLeftOutAndCreditsNothing)
     ASSERT_TRUE(BuyCoinDialog::instance()->buyButtonOf("coinItem_1"));
     store.success(good["sku"].get<std::string>());
     EXPECT_EQ(DataHelper::getCoin(), before + good["count"].get<int>());
+}
+
+// Coins bought while a level's extra-moves offer is built show on its coin label too when the
+// result popup opens, so the offer the shop closes back to shows what the player now holds.
+TEST_F(CoinShop, APurchaseShowsOnTheLevelsOfferToo)
+{
+    LevelViewer::sceneForLevel(1);
+    struct LevelGone {
+        ~LevelGone() { LevelViewer::resetInstance(); }
+    } levelGone;
+    openShop();
+    const nlohmann::json item = pack("coinItem_2");
+    const int after = DataHelper::getCoin() + item.at("count").get<int>();
+    tap(*BuyCoinDialog::instance()->buyButtonOf("coinItem_2"));
+    store.success(item.at("sku").get<std::string>());
+    run(0.5);  // the result popup refreshes every coin label as it opens
+    ASSERT_TRUE(popup().isOpen());
+    const OfferDialog& offer = *LevelViewer::instance()->features.dialogs.buyMoves;
+    EXPECT_EQ(offer.coinLabel().getString().value_or(""), std::to_string(after));
 }
