@@ -1,5 +1,6 @@
 #include "app/launch/GameLaunch.h"
 
+#include "app/launch/UsageReports.h"
 #include "engine/ScriptError.h"
 #include "iap/Iap.h"
 #include "platform/core/Director.h"
@@ -83,6 +84,12 @@ UserReport::Sources reportSources()
     return {mapLevel, &LevelViewer::instanceLevel, remainingTargets};
 }
 
+void connectReports()
+{
+    UserReport::setSources(reportSources());
+    FeatureReports::install(std::make_shared<UsageReports>());
+}
+
 bool startGame(const StartupOptions& startup)
 {
     StartupOptions withSize = startup;
@@ -90,7 +97,7 @@ bool startGame(const StartupOptions& startup)
     connectStore();
     Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
     SocialSeams::install();
-    UserReport::setSources(reportSources());
+    connectReports();
     if (const std::optional<int> level = startup.app.level) {
         withSize.enterFirstScene = [number = *level] {
             Helper::cacheMapResources();

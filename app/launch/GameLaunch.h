@@ -21,6 +21,9 @@ std::optional<std::string> checkStartLevel(const platform::AppOptions& options);
 // its targets still missing.
 UserReport::Sources reportSources();
 
+// The reports' sources above, and the level features' reports sent as usage reports.
+void connectReports();
+
 // The start-up up to the loading scene, with the level scene registered and --level entered once
 // the shared sheets are cached. False when a step failed (the error trap has it).
 bool startGame(const StartupOptions& startup);

@@ -11,6 +11,7 @@ public:
         XLog::info("report buyBooster", name, success ? "paid" : "too few coins");
     }
     void postEvent(const std::string& name) override { XLog::info("report", name); }
+    void levelFailed(int level, const std::string& reason) override { XLog::info("report gameover", level, reason); }
 };
 
 std::shared_ptr<FeatureReports>& installed()

@@ -17,4 +17,7 @@ public:
     // whether the coins sufficed.
     virtual void buyBooster(const std::string& name, bool success) = 0;
     virtual void postEvent(const std::string& name) = 0;
+    // A lost level and the failed dialog's reason word; the report adds what each target still
+    // missed.
+    virtual void levelFailed(int level, const std::string& reason) = 0;
 };

@@ -17,6 +17,7 @@
 #include "script/board/GridModel.h"
 #include "script/board/GridUtil.h"
 #include "script/board/LevelRun.h"
+#include "script/features/FeatureReports.h"
 #include "script/features/LevelFeatures.h"
 #include "script/shell/Helper.h"
 #include "script/shell/SequencePlayer.h"
@@ -258,6 +259,7 @@ void TurnResolver::gameOver()
     if (!failed.isFailOfGinger())
         features_.cartoon->playFail();
     features_.services.report("gameover", std::to_string(session_.level) + " " + failed.getFailReason());
+    FeatureReports::instance().levelFailed(session_.level, failed.getFailReason());
     session_.state = GameState::GAMESTATE_GAMEOVER;
     failed.show(true);
     XLog::debug("GameOver");
