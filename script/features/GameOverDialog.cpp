@@ -7,6 +7,7 @@
 #include "script/features/RankStripHost.h"
 #include "script/features/ResultHost.h"
 #include "script/features/ResultRecorder.h"
+#include "script/features/UseBooster.h"
 
 #include "engine/ui/CommonPlacement.h"
 #include "script/shell/DataHelper.h"
@@ -15,6 +16,16 @@
 #include "script/shell/SrcPicKeyToValue.h"
 
 #include <algorithm>
+
+namespace {
+
+GameOverDialog*& current()
+{
+    static GameOverDialog* dialog = nullptr;
+    return dialog;
+}
+
+} // namespace
 
 GameOverDialog::GameOverDialog(platform::NodePtr screen, ResultHost& host, FailReason reasons)
     : host_(host), dialog_(FeatureLayout::node("GameOverDialog"), std::move(screen)), reason_(std::move(reasons))
@@ -39,7 +50,20 @@ GameOverDialog::GameOverDialog(platform::NodePtr screen, ResultHost& host, FailR
         slot.label = FeatureLayout::label("failedTargetLabel_" + std::to_string(i));
         slot.done = FeatureLayout::sprite("failedTargetSel_" + std::to_string(i));
     }
+    ChartBoosterUtil::installUnlockRule();
+    current() = this;
+    UseBooster::setOverChoice(&boosters_);
 }
+
+GameOverDialog::~GameOverDialog()
+{
+    if (current() == this) {
+        current() = nullptr;
+        UseBooster::setOverChoice(nullptr);
+    }
+}
+
+GameOverDialog* GameOverDialog::instance() { return current(); }
 
 void GameOverDialog::show(bool isPlayLoseSound)
 {
@@ -56,8 +80,7 @@ void GameOverDialog::show(bool isPlayLoseSound)
         RankStripHost::instance().show(dialog_.node().shared_from_this(), level);
     });
     RankStripHost::instance().detach();
-    if (boosters_.initAllChartBooster)
-        boosters_.initAllChartBooster(*boosterContainer_, level);
+    boosters_.refresh(level, boosterContainer_);
     ResultRecorder::append({level, "failed", host_.originalMoveTimes(), host_.moveTimes(), host_.starScore()[2], 0, 0,
                             host_.boosterAddMoveTimes(), host_.reviveAddMoveTimes()});
 }
@@ -128,8 +151,7 @@ void GameOverDialog::tryAgain()
 
 void GameOverDialog::map()
 {
-    if (boosters_.disableAllBooster)
-        boosters_.disableAllBooster();
+    boosters_.removeBoosterSelector();
     hide();
     Helper::enterMapScene();
 }

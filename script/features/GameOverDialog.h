@@ -1,7 +1,9 @@
 #pragma once
 
 #include "script/features/FailReason.h"
+#include "script/features/FeatureLayout.h"
 #include "script/features/LevelDialog.h"
+#include "script/features/PreLevelBoosterRow.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/StrokeTTFFont.h"
@@ -9,7 +11,6 @@
 #include "platform/render/Sprite.h"
 
 #include <array>
-#include <functional>
 
 class ResultHost;
 
@@ -20,16 +21,17 @@ class GameOverDialog {
 public:
     static constexpr int SLOTS = 4;
 
-    // The pre-level booster buttons of the dialog, which the booster feature fills in: made on the
-    // first show in the container "OverChooseBoosters" for the level, and all deselected.
-    struct Boosters {
-        std::function<void(platform::Node& container, int level)> initAllChartBooster;
-        std::function<void()> disableAllBooster;
-    };
-
     // Adopts the layout node "GameOverDialog" of the level screen; throws std::runtime_error when
-    // an object is missing.
+    // an object is missing. While it exists, its row of pre-level boosters is the one applied at
+    // the next start of play.
     GameOverDialog(platform::NodePtr screen, ResultHost& host, FailReason reasons);
+    ~GameOverDialog();
+    GameOverDialog(const GameOverDialog&) = delete;
+    GameOverDialog& operator=(const GameOverDialog&) = delete;
+
+    // The level screen's failed dialog, null while there is none: the booster purchase dialog
+    // hides, reopens and selects in it.
+    static GameOverDialog* instance();
 
     FailReason& reason() { return reason_; }
     const FailReason& reason() const { return reason_; }
@@ -45,7 +47,9 @@ public:
     bool isShow() const { return dialog_.isShow(); }
     void tryAgain();
     void map();
-    void setBoosters(Boosters boosters) { boosters_ = std::move(boosters); }
+    // The row of pre-level boosters in "OverChooseBoosters", brought up to date at each show for
+    // the level played; map drops its selection.
+    PreLevelBoosterRow& boosters() { return boosters_; }
 
     const Button& tryAgainButton() const { return *trayagain_; }
     const Button& mapButton() const { return *map_; }
@@ -72,7 +76,7 @@ private:
     ResultHost& host_;
     LevelDialog dialog_;
     FailReason reason_;
-    Boosters boosters_;
+    PreLevelBoosterRow boosters_{&ChartBoosterUtil::getOverBooster, &FeatureLayout::node};
     ButtonPtr trayagain_;
     ButtonPtr map_;
     platform::SpritePtr failureImage_;

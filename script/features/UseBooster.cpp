@@ -14,7 +14,6 @@ namespace {
 struct State {
     std::deque<int> assignedpecialIndex;
     PreLevelPicks standInStart;
-    PreLevelPicks standInOver;
     PreLevelChoice* start = nullptr;
     PreLevelChoice* over = nullptr;
 };
@@ -28,11 +27,6 @@ State& state()
 PreLevelChoice& startChoice()
 {
     return state().start ? *state().start : state().standInStart;
-}
-
-PreLevelChoice& overChoice()
-{
-    return state().over ? *state().over : state().standInOver;
 }
 
 bool isSpecialKind(const Grid& cell, SpecialKind kind)
@@ -55,7 +49,6 @@ void UseBooster::reset()
 void UseBooster::setStartChoice(PreLevelChoice* choice) { state().start = choice; }
 void UseBooster::setOverChoice(PreLevelChoice* choice) { state().over = choice; }
 PreLevelPicks& UseBooster::standInStartChoice() { return state().standInStart; }
-PreLevelPicks& UseBooster::standInOverChoice() { return state().standInOver; }
 
 void UseBooster::setSpecialIndex(std::vector<int> cells)
 {
@@ -71,12 +64,14 @@ void UseBooster::dispatchBooster(PreLevelBoosterHost& host)
             start.used(name);
     }
     start.clearSelection();
-    PreLevelChoice& over = overChoice();
-    for (const std::string& name : over.selectedBoosters()) {
-        if (apply(name, host))
-            over.used(name);
+    // No failed dialog before the first level screen: nothing chosen there.
+    if (PreLevelChoice* over = state().over) {
+        for (const std::string& name : over->selectedBoosters()) {
+            if (apply(name, host))
+                over->used(name);
+        }
+        over->clearSelection();
     }
-    over.clearSelection();
 }
 
 // Reported and counted only when it took effect: a booster that changed nothing is kept.

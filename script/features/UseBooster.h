@@ -33,11 +33,11 @@ public:
     static void reset();
 
     // The rows whose selections are applied: the start dialog's and the failed dialog's. Until
-    // those dialogs set theirs, rows without buttons stand in (null restores them).
+    // the start dialog sets its own, a row without buttons stands in (null restores it); without
+    // a failed dialog nothing is chosen there.
     static void setStartChoice(PreLevelChoice* choice);
     static void setOverChoice(PreLevelChoice* choice);
     static PreLevelPicks& standInStartChoice();
-    static PreLevelPicks& standInOverChoice();
 
     // Every start of play, right after the first settle pass has been posted.
     static void dispatchBooster(PreLevelBoosterHost& host);

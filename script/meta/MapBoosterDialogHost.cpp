@@ -1,5 +1,6 @@
 #include "script/meta/MapBoosterDialogHost.h"
 
+#include "script/features/GameOverDialog.h"
 #include "script/meta/BuyCoinDialog.h"
 #include "script/meta/BuyLifeDialog.h"
 #include "script/meta/LifeCoinPanel.h"
@@ -29,6 +30,25 @@ void MapBoosterDialogHost::selectInPlayDialog(const std::string& name)
 {
     if (PlayDialog* dialog = PlayDialog::instance())
         dialog->boosters().select(name);
+}
+
+void MapBoosterDialogHost::hideGameOverDialog()
+{
+    if (GameOverDialog* failed = GameOverDialog::instance())
+        failed->hide();
+}
+
+void MapBoosterDialogHost::showGameOverDialog()
+{
+    if (GameOverDialog* failed = GameOverDialog::instance())
+        failed->show(false);
+}
+
+// The count is the one just stored, which the row reads itself.
+void MapBoosterDialogHost::selectInGameOverDialog(const std::string& name, int)
+{
+    if (GameOverDialog* failed = GameOverDialog::instance())
+        failed->boosters().select(name);
 }
 
 void MapBoosterDialogHost::showSpareWidgets(bool show) { BuyCoinDialog::showSpareWidgets(show); }

@@ -134,6 +134,8 @@ void PlayDialog::show(int level)
     initAllChartBooster();
 }
 
+platform::NodePtr PlayDialog::boosterHolder(const std::string& name) { return layoutObject(name, kOwner); }
+
 void PlayDialog::initAllChartBooster() { booster_.refresh(level_, layoutObject("ChooseBoosters", kOwner)); }
 
 void PlayDialog::hide()

@@ -6,7 +6,7 @@
 #include "platform/render/AnimationSprite.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
-#include "script/meta/StartBoosterRow.h"
+#include "script/features/PreLevelBoosterRow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +48,7 @@ public:
     // The pre-level booster buttons brought up to date for the level.
     void initAllChartBooster();
     void removeBoosterSelector() { booster_.removeBoosterSelector(); }
-    StartBoosterRow& boosters() { return booster_; }
+    PreLevelBoosterRow& boosters() { return booster_; }
 
     int level() const { return level_; }
     // The target file of the level shown last.
@@ -77,6 +77,8 @@ private:
         StrokeTTFFontPtr label;
     };
 
+    static platform::NodePtr boosterHolder(const std::string& name);
+
     platform::NodePtr dialog_;
     int level_ = 0;
     nlohmann::json data_ = nlohmann::json::object();
@@ -86,6 +88,6 @@ private:
     platform::NodePtr destination_;
     std::array<TargetSlot, TARGET_SLOTS> slots_;
     platform::ParticleSystemPtr playParticle_;
-    StartBoosterRow booster_;
+    PreLevelBoosterRow booster_{&ChartBoosterUtil::getBooster, &boosterHolder};
     ButtonPtr close_, play_;
 };

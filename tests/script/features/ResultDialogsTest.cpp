@@ -331,13 +331,13 @@ TEST_F(GameOverDialogTest, TryAgainWithoutLivesOffersLivesAndComesBack)
 
 TEST_F(GameOverDialogTest, TheMapButtonDropsTheBoosterChoiceAndEntersTheMap)
 {
-    int deselected = 0;
-    failed->setBoosters({{}, [&deselected] { ++deselected; }});
     failed->show(true);
     run(1);
+    failed->boosters().select("addFiveMoves");
+    ASSERT_EQ(failed->boosters().selectedBoosters(), std::vector<std::string>{"addFiveMoves"});
     tap(failed->mapButton());
     run(0.5);
-    EXPECT_EQ(deselected, 1);
+    EXPECT_TRUE(failed->boosters().selectedBoosters().empty());
     EXPECT_EQ(mapEntries, 1);
     EXPECT_FALSE(failed->isShow());
 }

@@ -54,7 +54,6 @@ protected:
         BuyBoosterDialog::resetInstance();
         UseBooster::init();
         UseBooster::standInStartChoice().clearSelection();
-        UseBooster::standInOverChoice().clearSelection();
         BoosterReport::setSink({[this](const std::string& name, int moves) {
                                     reports.push_back("use " + name + " " + std::to_string(moves));
                                 },

@@ -1,5 +1,7 @@
 #include "BoosterSceneFixture.h"
 
+#include "script/features/GameOverDialog.h"
+
 namespace {
 
 struct Specials {
@@ -88,7 +90,10 @@ TEST_F(PreLevelBoosters, AStartDialogBoosterLockedAtTheLevelIsNotAppliedButTheFa
     EXPECT_EQ(DataHelper::getChartboosterCount("cake"), 3);
     EXPECT_TRUE(UseBooster::standInStartChoice().selectedBoosters().empty());
 
-    UseBooster::standInOverChoice().select("cake");
+    GameOverDialog& failed = *scene.features.dialogs.gameOver;
+    failed.show(false);
+    failed.boosters().select("cake");
+    failed.hide();
     LevelViewer::play();
     runUntilPlayable();
     EXPECT_EQ(specialsOn(scene.leveldata()).colourBombs.size(), 1u);

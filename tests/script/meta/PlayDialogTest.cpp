@@ -143,7 +143,7 @@ TEST_F(StartDialog, TargetCountsThatAreNotWholeNumbersShowAsWritten)
 TEST_F(StartDialog, ABoosterIsLockedBelowItsLevelAndKeepsItsSelectionUntilTheCloseButton)
 {
     PlayDialog& dialog = openFor(4);
-    StartBoosterRow& row = dialog.boosters();
+    PreLevelBoosterRow& row = dialog.boosters();
     std::shared_ptr<Booster> cake = row.button("cake");
     ASSERT_TRUE(cake);
     ASSERT_TRUE(cake->isEnable()) << "cake opens at level 4";

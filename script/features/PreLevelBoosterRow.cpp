@@ -1,15 +1,13 @@
-#include "script/meta/StartBoosterRow.h"
+#include "script/features/PreLevelBoosterRow.h"
 
-#include "script/features/ChartBoosterUtil.h"
-#include "script/meta/LayoutObject.h"
 #include "script/shell/DataHelper.h"
 
-void StartBoosterRow::refresh(int level, const platform::NodePtr& container)
+void PreLevelBoosterRow::refresh(int level, const platform::NodePtr& container)
 {
-    for (const ChartBoosterUtil::Entry& entry : ChartBoosterUtil::getBooster()) {
+    for (const ChartBoosterUtil::Entry& entry : entries_()) {
         std::shared_ptr<Booster> booster = button(entry.name);
         if (!booster) {
-            const platform::NodePtr holder = layoutObject(entry.holder, "level start dialog");
+            const platform::NodePtr holder = holder_(entry.holder);
             booster = Booster::create(holder->getPositionX(), holder->getPositionY(), container, entry.holder);
             buttons_.push_back(booster);
         }
@@ -23,7 +21,7 @@ void StartBoosterRow::refresh(int level, const platform::NodePtr& container)
     }
 }
 
-void StartBoosterRow::select(const std::string& name)
+void PreLevelBoosterRow::select(const std::string& name)
 {
     if (std::shared_ptr<Booster> booster = button(name)) {
         booster->showCount(DataHelper::getChartboosterCount(name));
@@ -31,13 +29,13 @@ void StartBoosterRow::select(const std::string& name)
     }
 }
 
-void StartBoosterRow::removeBoosterSelector()
+void PreLevelBoosterRow::removeBoosterSelector()
 {
     for (const std::shared_ptr<Booster>& booster : buttons_)
         booster->setSelect(false);
 }
 
-std::vector<std::string> StartBoosterRow::selectedBoosters() const
+std::vector<std::string> PreLevelBoosterRow::selectedBoosters() const
 {
     std::vector<std::string> names;
     for (const std::shared_ptr<Booster>& booster : buttons_) {
@@ -47,13 +45,13 @@ std::vector<std::string> StartBoosterRow::selectedBoosters() const
     return names;
 }
 
-void StartBoosterRow::used(const std::string& name)
+void PreLevelBoosterRow::used(const std::string& name)
 {
     if (std::shared_ptr<Booster> booster = button(name))
         booster->used();
 }
 
-std::shared_ptr<Booster> StartBoosterRow::button(const std::string& name) const
+std::shared_ptr<Booster> PreLevelBoosterRow::button(const std::string& name) const
 {
     for (const std::shared_ptr<Booster>& booster : buttons_) {
         if (booster->name() == name)

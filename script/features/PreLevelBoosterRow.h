@@ -2,17 +2,25 @@
 
 #include "platform/core/Node.h"
 #include "script/features/Booster.h"
+#include "script/features/ChartBoosterUtil.h"
 #include "script/features/PreLevelChoice.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The level start dialog's row of pre-level boosters, one button per entry of the booster
-// catalogue's start-dialog list, made the first time its booster comes up and reused. What is
-// selected here is applied when the level starts.
-class StartBoosterRow : public PreLevelChoice {
+// A dialog's row of pre-level boosters (the level start dialog's, the failed dialog's), one button
+// per entry of its list of the booster catalogue, made the first time its booster comes up and
+// reused. What is selected here is applied when play next starts.
+class PreLevelBoosterRow : public PreLevelChoice {
 public:
+    using Entries = const std::vector<ChartBoosterUtil::Entry>& (*)();
+    // Finds a button's holder in the dialog's layout by name; throws when it is missing.
+    using Holder = std::function<platform::NodePtr(const std::string& name)>;
+
+    PreLevelBoosterRow(Entries entries, Holder holder) : entries_(entries), holder_(std::move(holder)) {}
+
     // Brings the buttons up to date for the level inside the container: icon and owned count,
     // locked below the booster's unlock level. An unlocked button shows its selection as it was;
     // a locked one hides it and keeps it.
@@ -30,5 +38,7 @@ public:
     std::shared_ptr<Booster> button(const std::string& name) const;
 
 private:
-    std::vector<std::shared_ptr<Booster>> buttons_;  // in the catalogue's order
+    Entries entries_;
+    Holder holder_;
+    std::vector<std::shared_ptr<Booster>> buttons_;  // in the list's order
 };
