@@ -274,6 +274,12 @@ Frames ui1() {
 
 Frames ui2() {
     Frames f;
+    // The frame round a chosen pre-level booster, with a tick in its corner; in a shared sheet,
+    // as the start dialog and the level's failed dialog both show it.
+    add(f, "booster_selector.png", 170, 170, [](cairo_t* cr, double w, double h) {
+        U::ring(cr, w, h, U::Palette::kGreen, w * 0.07);
+        U::glyph(cr, w * 0.8, h * 0.8, w * 0.22, U::Glyph::Check, U::Palette::kGreen);
+    });
     add(f, "coin.png", 80, 80, [](cairo_t* cr, double w, double h) { U::coin(cr, w, h); });
     for (int i = 1; i <= 6; ++i) {
         add(f, "coin_pack_" + std::to_string(i) + ".png", 200, 200, [i](cairo_t* cr, double w, double h) { U::coinStack(cr, w, h, i + 1); });
@@ -444,11 +450,6 @@ Frames title() {
     add(f, "mark_success.png", 200, 200, [](cairo_t* cr, double w, double h) { U::roundButton(cr, w, h, U::Palette::kGreen, U::Glyph::Check); });
     add(f, "mark_failed.png", 200, 200, [](cairo_t* cr, double w, double h) { U::roundButton(cr, w, h, U::Palette::kRed, U::Glyph::Cross); });
     add(f, "life_timer_bg.png", 250, 64, [](cairo_t* cr, double w, double h) { U::bar(cr, w, h, {}, true); });
-    // The frame round a chosen pre-level booster, with a tick in its corner.
-    add(f, "booster_selector.png", 170, 170, [](cairo_t* cr, double w, double h) {
-        U::ring(cr, w, h, U::Palette::kGreen, w * 0.07);
-        U::glyph(cr, w * 0.8, h * 0.8, w * 0.22, U::Glyph::Check, U::Palette::kGreen);
-    });
     return f;
 }
 

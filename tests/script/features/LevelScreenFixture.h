@@ -68,9 +68,6 @@ protected:
                                 [this] { musicPlaying_ = false; music_.clear(); }, [this] { return musicPlaying_; }});
         Helper::cacheResource();
         Helper::cacheMapResources();
-        // The title, which every start builds first, leaves its sheet cached: the booster rows
-        // of the dialogs draw from it.
-        platform::SpriteFrameCache::instance().addSpriteFramesWithFile("title.plist");
 
         // The one mask lives for the run: a dialog a test left open holds it no longer.
         ModalLayer::resetShared();

@@ -93,9 +93,6 @@ protected:
             loadInterfaceSheets();
         Helper::cacheResource();
         Helper::cacheMapResources();
-        // The title, which every start builds first, leaves its sheet cached: the booster rows
-        // of the dialogs draw from it.
-        platform::SpriteFrameCache::instance().addSpriteFramesWithFile("title.plist");
         levels[1] = plainLevel();
         LevelViewer::setLevelReader([this](const std::string& file) -> std::optional<std::string> {
             for (const auto& [number, level] : levels) {
