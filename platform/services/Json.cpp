@@ -68,6 +68,12 @@ bool checked(std::string_view input, nlohmann::json::input_format_t format, std:
 
 std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error)
 {
+    // The parser takes a zero byte for the end of the input, so whatever follows one would pass
+    // unread (and a caller keeping the text would keep bytes no document holds).
+    if (text.find('\0') != std::string_view::npos) {
+        setError(error, "a zero byte in a JSON text");
+        return std::nullopt;
+    }
     if (!checked(text, nlohmann::json::input_format_t::json, error)) {
         return std::nullopt;
     }

@@ -43,7 +43,8 @@ TEST_P(BadJsonTest, GivesNothingAndAReason)
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadJsonTest,
                          testing::Values("", "{", R"({"a":})", "[1,2", "nul", R"({"a":1} x)", "{'a':1}",
-                                         std::string("\"\xff\"")));
+                                         std::string("\"\xff\""),
+                                         std::string("{\"a\":1}\0\x8b", 9), std::string("[1]\0]", 5)));
 
 std::string nestedArrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
