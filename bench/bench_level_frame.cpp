@@ -45,6 +45,14 @@ SDL_BlendMode sdlBlendOf(BlendFunc blend)
     return SDL_BLENDMODE_BLEND;
 }
 
+// A plain program draws its opaque pictures without blending too.
+SDL_BlendMode plainBlendOf(const Texture* texture, BlendFunc blend, const Color4B& color)
+{
+    if (texture && blend == BlendFunc::Normal && texture->isOpaque() && color.a == 255)
+        return SDL_BLENDMODE_NONE;
+    return sdlBlendOf(blend);
+}
+
 // Takes the frame's triangles apart into the sprites a plain program would copy: two triangles
 // in a row that share two corners make one sprite; anything else stays triangles.
 class SpriteRecorder : public DrawContext {
@@ -56,7 +64,7 @@ public:
     {
         SDL_Texture* sdl = texture ? texture->textureFor(renderer_, SDL_PIXELFORMAT_ARGB8888) : nullptr;
         for (std::size_t i = 0; i + 2 < indices.size();) {
-            if (i + 5 < indices.size() && addSprite(sdl, vertices, indices.subspan(i, 6), blend)) {
+            if (i + 5 < indices.size() && addSprite(texture, sdl, vertices, indices.subspan(i, 6), blend)) {
                 i += 6;
                 continue;
             }
@@ -132,7 +140,8 @@ private:
                           SDL_FPoint{v.u, v.v}};
     }
 
-    bool addSprite(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> six, BlendFunc blend)
+    bool addSprite(const Texture* owner, SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> six,
+                   BlendFunc blend)
     {
         std::vector<Vertex> corners;
         int shared = 0;
@@ -192,7 +201,7 @@ private:
                               static_cast<int>(std::lround((maxU - minU) * textureWidth)),
                               static_cast<int>(std::lround((maxV - minV) * textureHeight))};
         const Color4B& color = corners[0].color;
-        copies_.push_back(Copy{texture, sdlBlendOf(blend), SDL_Color{color.r, color.g, color.b, color.a}, source,
+        copies_.push_back(Copy{texture, plainBlendOf(owner, blend, color), SDL_Color{color.r, color.g, color.b, color.a}, source,
                                SDL_FRect{centreX - width / 2, centreY - height / 2, width, height}, angle,
                                static_cast<SDL_RendererFlip>(flip)});
         return true;

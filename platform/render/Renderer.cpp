@@ -29,7 +29,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int h
       target_(target),
       width_(width),
       height_(height),
-      context_(renderer, width, height, uploadFormatFor(renderer)) {}
+      context_(renderer, width, height, uploadFormatFor(renderer)) {
+  if (target_) context_.setDirectTarget(target_);
+}
 
 // SDL's software renderer has fast blitters (scaled, tinted, blended) only for ARGB8888 targets
 // and pictures; with RGBA32 it falls back to a generic one several times slower. GPU renderers
@@ -77,6 +79,10 @@ void Renderer::drawFrame(Node* root) {
   if (root != lastRoot_) {
     lastRoot_ = root;
     letGoOfPicturesNotIn(root);
+  }
+  if (!target_ && uploadFormatFor(renderer_) == SDL_PIXELFORMAT_ARGB8888) {
+    // A software window draws into the window's surface, which a resize replaces.
+    context_.setDirectTarget(SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)));
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);

@@ -1,5 +1,6 @@
 #include "platform/render/SdlDrawContext.h"
 
+#include "platform/render/ScaledBlitter.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
@@ -113,9 +114,14 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 // corners and look like its halves; it copies exactly the upright rectangles split along the
 // top-left to bottom-right diagonal, in one colour. This finds those (y grows down here).
 bool SdlDrawContext::isCopiedAsRectangle(const Triangle& first, const Triangle& second) const {
+  return copiedCorners(first, second).has_value();
+}
+
+// The copied rectangle's top-left and bottom-right corners, when the two triangles make one.
+std::optional<std::array<int, 2>> SdlDrawContext::copiedCorners(const Triangle& first, const Triangle& second) const {
   int shared = 0;
   for (int p : first) shared += (p == second[0] || p == second[1] || p == second[2]) ? 1 : 0;
-  if (shared != 2) return false;
+  if (shared != 2) return std::nullopt;
   const auto at = [this](int i) -> const SDL_Vertex& { return vertices_[static_cast<std::size_t>(i)]; };
   const auto corner = [&](bool least) {
     for (int k : second) {
@@ -129,7 +135,7 @@ bool SdlDrawContext::isCopiedAsRectangle(const Triangle& first, const Triangle& 
     return -1;
   };
   const int topLeft = corner(true), bottomRight = corner(false);
-  if (topLeft < 0 || bottomRight < 0 || topLeft == bottomRight) return false;
+  if (topLeft < 0 || bottomRight < 0 || topLeft == bottomRight) return std::nullopt;
   const auto otherOf = [&](const Triangle& t) {
     for (int k : t) {
       if (k != topLeft && k != bottomRight) return k;
@@ -137,18 +143,20 @@ bool SdlDrawContext::isCopiedAsRectangle(const Triangle& first, const Triangle& 
     return -1;
   };
   const int c = otherOf(second), c2 = otherOf(first);
-  if (c < 0 || c2 < 0) return false;
+  if (c < 0 || c2 < 0) return std::nullopt;
   const SDL_FPoint tl = at(topLeft).position, br = at(bottomRight).position;
   const auto isCorner = [&](SDL_FPoint p, bool topRight) {
     return topRight ? (p.x == br.x && p.y == tl.y) : (p.x == tl.x && p.y == br.y);
   };
   const SDL_FPoint pc = at(c).position, pc2 = at(c2).position;
-  if (!((isCorner(pc, true) && isCorner(pc2, false)) || (isCorner(pc, false) && isCorner(pc2, true)))) return false;
-  for (int k : {topLeft, bottomRight, c, c2}) {
-    if (!sameColour(at(k).color, at(topLeft).color)) return false;
-    if (at(k).tex_coord.x < 0 || at(k).tex_coord.x > 1) return false;
+  if (!((isCorner(pc, true) && isCorner(pc2, false)) || (isCorner(pc, false) && isCorner(pc2, true)))) {
+    return std::nullopt;
   }
-  return true;
+  for (int k : {topLeft, bottomRight, c, c2}) {
+    if (!sameColour(at(k).color, at(topLeft).color)) return std::nullopt;
+    if (at(k).tex_coord.x < 0 || at(k).tex_coord.x > 1) return std::nullopt;
+  }
+  return std::array<int, 2>{topLeft, bottomRight};
 }
 
 // SDL's rasteriser works out texel places in 32-bit integers from a triangle's area times a
@@ -219,6 +227,12 @@ std::vector<int> SdlDrawContext::arrangeBatch() {
   return out;
 }
 
+// Blending an opaque texel at full opacity gives the texel itself: the copy is the same picture
+// without the per-pixel blend.
+bool SdlDrawContext::copiesWithoutBlending() const {
+  return blend_ == BlendFunc::Normal && texture_ && texture_->isOpaque() &&
+         std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
 
 void SdlDrawContext::flush() {
   if (indices_.empty()) {
@@ -229,25 +243,96 @@ void SdlDrawContext::flush() {
   SDL_Texture* sdlTexture = texture_ ? texture_->textureFor(renderer_, uploadFormat_) : nullptr;
   if (sdlTexture || !texture_) {
     if (clip_) {
-      // SDL's rows run down from the top.
-      const SDL_Rect rect{clip_->x, static_cast<int>(screenHeight_) - clip_->y - clip_->height, clip_->width,
-                          clip_->height};
+      const SDL_Rect rect = sdlClip();
       SDL_RenderSetClipRect(renderer_, &rect);
     }
+    const SDL_BlendMode blend = copiesWithoutBlending() ? SDL_BLENDMODE_NONE : sdlBlendOf(blend_);
     if (sdlTexture) {
-      SDL_SetTextureBlendMode(sdlTexture, sdlBlendOf(blend_));
+      SDL_SetTextureBlendMode(sdlTexture, blend);
     } else {
-      SDL_SetRenderDrawBlendMode(renderer_, sdlBlendOf(blend_));
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
     const std::vector<int> batch = arrangeBatch();
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), batch.data(),
-                       static_cast<int>(batch.size()));
+    if (sdlTexture && directTarget_) {
+      drawBatchWithBlitter(sdlTexture, blend, batch);
+    } else {
+      submit(sdlTexture, batch);
+    }
     if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
-    ++geometryCalls_;
   }
   vertices_.clear();
   indices_.clear();
   splits_.clear();
+}
+
+void SdlDrawContext::submit(SDL_Texture* sdlTexture, std::span<const int> batch) {
+  if (batch.empty()) return;
+  SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), batch.data(),
+                     static_cast<int>(batch.size()));
+  ++geometryCalls_;
+}
+
+// The rectangles SDL would scale are drawn by the blitter, in their turn: what SDL has queued
+// before one is drawn first.
+void SdlDrawContext::drawBatchWithBlitter(SDL_Texture* sdlTexture, SDL_BlendMode blend, std::span<const int> batch) {
+  const SDL_Rect clip = clip_ ? sdlClip() : SDL_Rect{0, 0, directTarget_->w, directTarget_->h};
+  const SDL_Rect bounds{0, 0, texture_->getPixelsWide(), texture_->getPixelsHigh()};
+  std::vector<int> pending;
+  std::size_t i = 0;
+  while (i < batch.size()) {
+    const auto corners = i + 5 < batch.size() ? copiedCorners(Triangle{batch[i], batch[i + 1], batch[i + 2]},
+                                                              Triangle{batch[i + 3], batch[i + 4], batch[i + 5]})
+                                              : std::nullopt;
+    const std::optional<ScaledBlitter::Copy> copy = corners ? copyOf(*corners, blend) : std::nullopt;
+    if (!copy || !ScaledBlitter::takes(bounds, *directTarget_, clip, *copy)) {
+      const std::size_t taken = corners ? 6 : 3;
+      pending.insert(pending.end(), batch.begin() + static_cast<std::ptrdiff_t>(i),
+                     batch.begin() + static_cast<std::ptrdiff_t>(i + taken));
+      i += taken;
+      continue;
+    }
+    submit(sdlTexture, pending);
+    pending.clear();
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdlTexture, nullptr, &pixels, &pitch) == 0) {
+      ScaledBlitter::draw(pixels, pitch, *directTarget_, *copy);
+      SDL_UnlockTexture(sdlTexture);
+    }
+    i += 6;
+  }
+  submit(sdlTexture, pending);
+}
+
+// SDL's rows run down from the top.
+SDL_Rect SdlDrawContext::sdlClip() const {
+  return SDL_Rect{clip_->x, static_cast<int>(screenHeight_) - clip_->y - clip_->height, clip_->width, clip_->height};
+}
+
+// The copy SDL makes of a rectangle: its picture from the top-left corner's texture place to the
+// bottom-right's, cut to whole texels, shown from the top-left corner cut to a whole pixel. None
+// for a rectangle reaching past the screen or the picture, which SDL cuts its own way.
+std::optional<ScaledBlitter::Copy> SdlDrawContext::copyOf(const std::array<int, 2>& corners,
+                                                          SDL_BlendMode blend) const {
+  const SDL_Vertex& a = vertices_[static_cast<std::size_t>(corners[0])];
+  const SDL_Vertex& b = vertices_[static_cast<std::size_t>(corners[1])];
+  const auto inside = [](float value, float limit) { return value >= 0 && value <= limit; };
+  for (const SDL_Vertex* v : {&a, &b}) {
+    if (!inside(v->position.x, static_cast<float>(directTarget_->w)) ||
+        !inside(v->position.y, static_cast<float>(directTarget_->h)) || !inside(v->tex_coord.x, 1) ||
+        !inside(v->tex_coord.y, 1)) {
+      return std::nullopt;
+    }
+  }
+  const auto width = static_cast<float>(texture_->getPixelsWide());
+  const auto height = static_cast<float>(texture_->getPixelsHigh());
+  SDL_Rect from{static_cast<int>(a.tex_coord.x * width), static_cast<int>(a.tex_coord.y * height), 0, 0};
+  from.w = static_cast<int>(b.tex_coord.x * width - static_cast<float>(from.x));
+  from.h = static_cast<int>(b.tex_coord.y * height - static_cast<float>(from.y));
+  const SDL_Rect to{static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+                    static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+  return ScaledBlitter::Copy{from, to, a.color, blend};
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DrawContext.h"
+#include "platform/render/ScaledBlitter.h"
 
 #include <SDL.h>
 
@@ -24,6 +25,9 @@ class SdlDrawContext : public DrawContext {
   void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            BlendFunc blend, const PixelRect& clip) override;
   void flush();
+  // The surface a software renderer draws into: scaled copies are then drawn by
+  // ScaledBlitter, the same pixels faster. nullptr leaves everything to SDL.
+  void setDirectTarget(SDL_Surface* target) { directTarget_ = target; }
   int getGeometryCalls() const { return geometryCalls_; }
   void resetGeometryCalls() { geometryCalls_ = 0; }
 
@@ -36,9 +40,16 @@ class SdlDrawContext : public DrawContext {
            const std::optional<PixelRect>& clip);
   bool isOffScreen(std::span<const Vertex> vertices) const;
   bool isCopiedAsRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second) const;
+  std::optional<std::array<int, 2>> copiedCorners(const std::array<int, 3>& first,
+                                                  const std::array<int, 3>& second) const;
+  void submit(SDL_Texture* sdlTexture, std::span<const int> batch);
+  void drawBatchWithBlitter(SDL_Texture* sdlTexture, SDL_BlendMode blend, std::span<const int> batch);
+  SDL_Rect sdlClip() const;
+  std::optional<ScaledBlitter::Copy> copyOf(const std::array<int, 2>& corners, SDL_BlendMode blend) const;
   int splitsNeeded(int a, int b, int c, const Texture* texture) const;
   void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits, std::vector<int>& out);
   std::vector<int> arrangeBatch();
+  bool copiesWithoutBlending() const;
 
   SDL_Renderer* renderer_;
   float screenWidth_;
@@ -50,6 +61,7 @@ class SdlDrawContext : public DrawContext {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> splits_;  // one for each triangle of indices_: how often it is quartered
+  SDL_Surface* directTarget_ = nullptr;
   int geometryCalls_ = 0;
 };
 

@@ -38,6 +38,16 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
   return surface;
 }
 
+bool allOpaque(const SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint8 alpha = 0xff;
+    for (int x = 0; x < surface->w; ++x) alpha &= row[4 * x + 3];
+    if (alpha != 0xff) return false;
+  }
+  return true;
+}
+
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
@@ -205,7 +215,13 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, Uint32 format) const {
 
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, Uint32 format) const {
   if (!decode()) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
+  opaque_ = allOpaque(surface_);
+  // A software renderer keeps a streaming texture in the same surface as a static one, and lets
+  // our own blitter read it.
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           width_, height_);
   if (!texture) return nullptr;
   if (format == SDL_PIXELFORMAT_RGBA32) {
     SDL_UpdateTexture(texture, nullptr, surface_->pixels, surface_->pitch);

@@ -59,6 +59,9 @@ class Texture {
   // The SDL texture for this renderer, in the given pixel format, created or refreshed on demand;
   // nullptr on failure. Counts as a use in the current frame.
   SDL_Texture* textureFor(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_RGBA32) const;
+  // Whether every pixel of the last upload is fully opaque: such a picture drawn at full opacity
+  // needs no blending, and the software renderer copies it several times faster.
+  bool isOpaque() const { return opaque_; }
   // Drops the pixels and every upload when they can be decoded again; false when they cannot.
   bool release();
   // Whether pixels or uploads of them are held now.
@@ -96,6 +99,7 @@ class Texture {
   std::string encoded_;  // the PNG bytes of a texture that decodes on demand
   ByteSource source_;    // or where to get them
   mutable bool undecodable_ = false;
+  mutable bool opaque_ = false;
   std::uint64_t version_ = 0;
   mutable std::uint64_t lastUse_ = 0;
   mutable std::vector<Upload> uploads_;
