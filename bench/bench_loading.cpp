@@ -2,14 +2,16 @@
 // - The title: the game started as a whole process, `vemko --headless --time 0.05` (three frames:
 //   the loading scene, its callback caching the shared sheets, the title's first frame), beside
 //   the same process drawing no frame at all. Goal: the title's first frame within 300 ms.
-// - A level, beyond the title: in process, from nothing cached. Untimed, the title's part: the
-//   shared sheets. Timed: the title-to-map caching, the level scene built and run until its board
-//   has come in and takes touches, every picture those frames show decoded and uploaded (the
-//   frames are not rasterised: the figure is the loading, not the drawing). Baseline: the same
-//   again with the pictures already decoded. Goal: within 50 ms. Beside it, how many pixels the
-//   pictures those frames draw hold.
+// - A level, beyond the title: in process, from nothing cached, the way `vemko --level N` goes.
+//   Untimed, the title's part: the shared sheets and the title's screen. Timed: the title-to-map
+//   caching, the level scene entered and its first frame, every picture it shows decoded and
+//   uploaded (the frames are not rasterised: the figure is the loading, not the drawing).
+//   Baseline: the same again with the pictures already decoded. Goal: within 50 ms. Beside it,
+//   the time until the board has come in and takes touches, and how many pixels the pictures
+//   drawn until then hold.
 #include "BenchTurns.h"
 
+#include "engine/ui/XBatchAnimationLoader.h"
 #include "platform/core/Director.h"
 #include "platform/core/DrawContext.h"
 #include "platform/render/AnimationCache.h"
@@ -19,6 +21,7 @@
 #include "platform/render/TextureCache.h"
 #include "script/level/LevelViewer.h"
 #include "script/level/sim/SimulationStage.h"
+#include "script/meta/StartScene.h"
 #include "script/shell/Helper.h"
 
 #include <spawn.h>
@@ -125,7 +128,14 @@ void forgetPictures()
     SpriteFrameCache::instance().removeAll();
     TextureCache::instance().removeAllTextures();
     AnimationCache::instance().removeAll();
+    // The loader remembers the sets it cut into the animation cache; it must cut them again.
+    XBatchAnimationLoader::instance().reset();
 }
+
+struct LevelLoadTimes {
+    double shown = 0;     // until the level's first frame is drawn
+    double playable = 0;  // until its board has come in and takes touches
+};
 
 void BM_LevelLoad(benchmark::State& state)
 {
@@ -139,38 +149,52 @@ void BM_LevelLoad(benchmark::State& state)
         if (cold)
             forgetPictures();
         Helper::cacheResource();
+        Helper::setSceneModule(Helper::SceneKind::Game, LevelViewer::sceneModule());
+        StartScene::getScene();
+        const ScenePtr before = director.getRunningScene();
+        bool levelDrawn = false;
         const auto start = std::chrono::steady_clock::now();
+        const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
         PictureToucher toucher(renderer->getSdlRenderer());
         director.setPhaseHook(FramePhase::Render, [&] {
-            if (const ScenePtr& scene = director.getRunningScene())
+            if (const ScenePtr& scene = director.getRunningScene()) {
                 scene->visit(toucher, AffineTransform::identity(), 255);
+                levelDrawn = levelDrawn || scene != before;
+            }
         });
         Helper::cacheMapResources();
-        director.runWithScene(LevelViewer::sceneForLevel(level));
-        const double before = director.now();
+        Helper::enterGameScene(level);
+        const double startTime = director.now();
+        LevelLoadTimes times;
+        director.runUntil([&] { return levelDrawn; }, 60);
+        times.shown = elapsed();
         director.runUntil([] { return LevelViewer::instance() && touchOpen(*LevelViewer::instance()); }, 60);
-        frames = static_cast<int>((director.now() - before) * 60 + 0.5);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.playable = elapsed();
+        frames = static_cast<int>((director.now() - startTime) * 60 + 0.5);
         director.setPhaseHook(FramePhase::Render, {});
+        StartScene::resetInstance();
         if (cold)
             drawnMpx = toucher.pixels() / 1e6;
-        return seconds;
+        return times;
     };
-    double coldTotal = 0;
-    double warmTotal = 0;
+    LevelLoadTimes coldTotal;
+    LevelLoadTimes warmTotal;
     for (auto _ : state) {
-        const double cold = load(true);
-        const double warm = load(false);
-        coldTotal += cold;
-        warmTotal += warm;
-        state.SetIterationTime(cold);
+        const LevelLoadTimes cold = load(true);
+        const LevelLoadTimes warm = load(false);
+        coldTotal.shown += cold.shown;
+        coldTotal.playable += cold.playable;
+        warmTotal.shown += warm.shown;
+        state.SetIterationTime(cold.shown);
     }
     const auto iterations = static_cast<double>(state.iterations());
-    state.counters["baseline_us"] = warmTotal / iterations * 1e6;
-    state.counters["ratio"] = coldTotal / warmTotal;
-    bench::reportGoal(state, "load_ms", coldTotal / iterations * 1000, 50);
+    state.counters["baseline_us"] = warmTotal.shown / iterations * 1e6;
+    state.counters["ratio"] = coldTotal.shown / warmTotal.shown;
+    bench::reportGoal(state, "load_ms", coldTotal.shown / iterations * 1000, 50);
+    // Beside it, the intro until the board takes touches: it plays for seconds whatever the machine.
+    state.counters["playable_ms"] = coldTotal.playable / iterations * 1000;
     state.counters["frames"] = frames;
-    // The pixels of every picture those frames draw, four bytes each once decoded.
+    // The pixels of every picture drawn until then, four bytes each once decoded.
     state.counters["drawn_Mpx"] = drawnMpx;
     forgetPictures();
 }

@@ -24,14 +24,28 @@ std::string FontLibrary::resolve(const std::string& name) const {
   return kFallbackFont;
 }
 
-TTF_Font* FontLibrary::font(const std::string& name, int size) {
+TTF_Font* FontLibrary::open(const std::string& path, int size, int outline) {
+  auto file = files_.find(path);
+  if (file == files_.end()) {
+    std::optional<std::string> bytes = FileUtils::readRegularFile(path, kMaxFontBytes);
+    if (!bytes) return nullptr;
+    file = files_.emplace(path, std::move(*bytes)).first;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+  TTF_Font* opened = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
+  if (opened) TTF_SetFontOutline(opened, outline);
+  return opened;
+}
+
+TTF_Font* FontLibrary::font(const std::string& name, int size, int outline) {
   if (!ready_) return nullptr;
   size = std::clamp(size, 1, 1000);
+  outline = std::max(outline, 0);
   const std::string path = resolve(name);
-  const auto key = std::make_pair(path, size);
+  const auto key = std::make_tuple(path, size, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
-  if (!opened && path != kFallbackFont) opened = TTF_OpenFont(kFallbackFont, size);
+  TTF_Font* opened = open(path, size, outline);
+  if (!opened && path != kFallbackFont) opened = open(kFallbackFont, size, outline);
   if (!opened) return nullptr;
   fonts_[key] = opened;
   return opened;

@@ -86,19 +86,20 @@ void LabelTTF::setDimensions(const Size& dimensions) {
 }
 
 SDL_Surface* LabelTTF::renderText() const {
-  TTF_Font* font = FontLibrary::instance().font(fontName_, static_cast<int>(std::lround(fontSize_)));
+  const int size = static_cast<int>(std::lround(fontSize_));
+  TTF_Font* font = FontLibrary::instance().font(fontName_, size);
   if (!font || text_.empty()) return nullptr;
   TTF_SetFontWrappedAlign(font, ttfAlignOf(alignment_));
   const Uint32 wrap = dimensions_.width > 0 ? static_cast<Uint32>(dimensions_.width) : 0;
   const Color3B fill = getColor();
-  TTF_SetFontOutline(font, 0);
   SDL_Surface* text = renderLines(font, text_, SDL_Color{fill.r, fill.g, fill.b, 255}, wrap);
   if (!text || outlineSize_ <= 0) return text;
   // The outline is the text grown by the outline size on every side; the fill goes on top.
-  TTF_SetFontOutline(font, outlineSize_);
-  SDL_Surface* outline = renderLines(font, text_, SDL_Color{outlineColor_.r, outlineColor_.g, outlineColor_.b, 255},
+  TTF_Font* outlined = FontLibrary::instance().font(fontName_, size, outlineSize_);
+  if (!outlined) return text;
+  TTF_SetFontWrappedAlign(outlined, ttfAlignOf(alignment_));
+  SDL_Surface* outline = renderLines(outlined, text_, SDL_Color{outlineColor_.r, outlineColor_.g, outlineColor_.b, 255},
                                      wrap ? wrap + static_cast<Uint32>(2 * outlineSize_) : 0);
-  TTF_SetFontOutline(font, 0);
   if (!outline) return text;
   SDL_Rect place{outlineSize_, outlineSize_, text->w, text->h};
   SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);

@@ -2,6 +2,11 @@
 
 #include <libdeflate.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,10 +81,77 @@ bool allZero(const unsigned char* bytes, int count) {
   return true;
 }
 
+#if defined(__SSE2__)
+// Four-byte pixels are undone a pixel at a time, their channels side by side in 16-bit lanes: the
+// filters that depend on the pixel to the left cannot go faster than a pixel a step.
+__m128i widened(const unsigned char* bytes) {
+  int value = 0;
+  std::memcpy(&value, bytes, 4);
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(value), _mm_setzero_si128());
+}
+
+void narrowed(__m128i lanes, unsigned char* bytes) {
+  const int value = _mm_cvtsi128_si32(_mm_packus_epi16(lanes, _mm_setzero_si128()));
+  std::memcpy(bytes, &value, 4);
+}
+
+__m128i absolute(__m128i lanes) { return _mm_max_epi16(lanes, _mm_sub_epi16(_mm_setzero_si128(), lanes)); }
+
+__m128i choose(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// The pixel to the left and the one above it count as zero for the first pixel.
+template <typename Predict>
+void unfilterPixels(const unsigned char* in, const unsigned char* above, unsigned char* out, std::size_t size,
+                    Predict predict) {
+  const __m128i low = _mm_set1_epi16(0xff);
+  __m128i left = _mm_setzero_si128();
+  __m128i aboveLeft = _mm_setzero_si128();
+  for (std::size_t i = 0; i < size; i += 4) {
+    const __m128i up = widened(above + i);
+    left = _mm_and_si128(_mm_add_epi16(widened(in + i), predict(left, up, aboveLeft)), low);
+    narrowed(left, out + i);
+    aboveLeft = up;
+  }
+}
+
+bool unfilterFourByteRow(unsigned char type, const unsigned char* in, const unsigned char* above, unsigned char* out,
+                         std::size_t size) {
+  switch (type) {
+    case 1:
+      unfilterPixels(in, above, out, size, [](__m128i left, __m128i, __m128i) { return left; });
+      return true;
+    case 3:
+      unfilterPixels(in, above, out, size,
+                     [](__m128i left, __m128i up, __m128i) { return _mm_srli_epi16(_mm_add_epi16(left, up), 1); });
+      return true;
+    case 4:
+      unfilterPixels(in, above, out, size, [](__m128i left, __m128i up, __m128i aboveLeft) {
+        const __m128i toUp = _mm_sub_epi16(up, aboveLeft);
+        const __m128i toLeft = _mm_sub_epi16(left, aboveLeft);
+        const __m128i fromLeft = absolute(toUp);
+        const __m128i fromUp = absolute(toLeft);
+        const __m128i fromAboveLeft = absolute(_mm_add_epi16(toUp, toLeft));
+        const __m128i nearest = _mm_min_epi16(fromAboveLeft, _mm_min_epi16(fromLeft, fromUp));
+        // Ties go to the left, then to the one above.
+        return choose(_mm_cmpeq_epi16(nearest, fromLeft), left,
+                      choose(_mm_cmpeq_epi16(nearest, fromUp), up, aboveLeft));
+      });
+      return true;
+    default:
+      return false;
+  }
+}
+#endif
+
 // Undoes one row's filter. `above` is the row before, already undone (zeros for the first row).
 template <int Bpp>
 bool unfilterRow(unsigned char type, const unsigned char* in, const unsigned char* above, unsigned char* out,
                  std::size_t size) {
+#if defined(__SSE2__)
+  if (Bpp == 4 && unfilterFourByteRow(type, in, above, out, size)) return true;
+#endif
   switch (type) {
     case 0:
       std::memcpy(out, in, size);
@@ -113,27 +185,44 @@ bool unfilterRow(unsigned char type, const unsigned char* in, const unsigned cha
   }
 }
 
+// The filtered rows lie at the end of `pixels`, which is large enough for them and for the
+// picture; each row is undone into its place at the front. A row's place ends before the next
+// filtered row starts, so no row is overwritten before it is read.
 template <int Bpp>
-bool unfilterRows(const unsigned char* raw, const Header& header, SDL_Surface* surface) {
+bool unfilterInPlace(unsigned char* pixels, std::size_t size, const Header& header) {
   const std::size_t stride = static_cast<std::size_t>(header.width) * Bpp;
+  const std::size_t target = static_cast<std::size_t>(header.width) * 4;
+  const unsigned char* raw = pixels + size - static_cast<std::size_t>(header.height) * (stride + 1);
+  std::vector<unsigned char> row(stride + 1);   // the filtered row, out of the way of the pixels
+  std::vector<unsigned char> rows(Bpp == 4 ? 0 : 2 * stride);  // RGB: the row undone and the one before
   const std::vector<unsigned char> zeros(stride, 0);
-  std::vector<unsigned char> rows(Bpp == 4 ? 0 : 2 * stride);  // the row undone and the one before it
   const unsigned char* above = zeros.data();
-  auto* pixels = static_cast<unsigned char*>(surface->pixels);
   for (int y = 0; y < header.height; ++y) {
-    const unsigned char* in = raw + static_cast<std::size_t>(y) * (stride + 1);
-    unsigned char* target = pixels + static_cast<std::size_t>(y) * surface->pitch;
-    unsigned char* out = Bpp == 4 ? target : rows.data() + (y % 2) * stride;
-    if (!unfilterRow<Bpp>(in[0], in + 1, above, out, stride)) return false;
+    std::memcpy(row.data(), raw + static_cast<std::size_t>(y) * (stride + 1), stride + 1);
+    unsigned char* into = pixels + static_cast<std::size_t>(y) * target;
+    unsigned char* out = Bpp == 4 ? into : rows.data() + (y % 2) * stride;
+    if (!unfilterRow<Bpp>(row[0], row.data() + 1, above, out, stride)) return false;
     if constexpr (Bpp == 3) {
       for (int x = 0; x < header.width; ++x) {
-        std::memcpy(target + 4 * x, out + 3 * x, 3);
-        target[4 * x + 3] = 255;
+        std::memcpy(into + 4 * x, out + 3 * x, 3);
+        into[4 * x + 3] = 255;
       }
     }
     above = out;
   }
   return true;
+}
+
+// A surface over pixels from SDL_SIMDAlloc, which it then owns: SDL frees them with it.
+SDL_Surface* surfaceOwning(unsigned char* pixels, const Header& header) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, header.width, header.height, 32,
+                                                            header.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    SDL_SIMDFree(pixels);
+    return nullptr;
+  }
+  surface->flags = (surface->flags & ~SDL_PREALLOC) | SDL_SIMD_ALIGNED;
+  return surface;
 }
 
 }  // namespace
@@ -145,23 +234,24 @@ SDL_Surface* PngDecoder::decode(std::string_view bytes) {
   const std::size_t stride = static_cast<std::size_t>(header->width) * header->channels;
   const std::size_t rawSize = static_cast<std::size_t>(header->height) * (stride + 1);
   if (rawSize / PngDecoder::kMaxInflateRatio > compressed.size()) return nullptr;
-  const std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);  // left unset: the inflater fills it
+  // One block for the filtered rows and the pixels: they are undone in place, so no picture-sized
+  // memory is reserved, cleared or given back beside the one the surface keeps.
+  const std::size_t size = std::max(rawSize, static_cast<std::size_t>(header->height) * header->width * 4);
+  auto* pixels = static_cast<unsigned char*>(SDL_SIMDAlloc(size));
+  if (!pixels) return nullptr;
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   // Exactly the filtered rows, and a whole stream whose checksum holds.
-  if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.get(),
-                                              rawSize, nullptr) != LIBDEFLATE_SUCCESS)
-    return nullptr;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  const bool undone = header->channels == 4 ? unfilterRows<4>(raw.get(), *header, surface)
-                                            : unfilterRows<3>(raw.get(), *header, surface);
+  const bool inflated = inflater && libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(),
+                                                               pixels + size - rawSize, rawSize,
+                                                               nullptr) == LIBDEFLATE_SUCCESS;
+  const bool undone = inflated && (header->channels == 4 ? unfilterInPlace<4>(pixels, size, *header)
+                                                         : unfilterInPlace<3>(pixels, size, *header));
   if (!undone) {
-    SDL_FreeSurface(surface);
+    SDL_SIMDFree(pixels);
     return nullptr;
   }
-  return surface;
+  return surfaceOwning(pixels, *header);
 }
 
 }  // namespace platform

@@ -107,6 +107,25 @@ TEST_F(LabelTest, OutlinedLabelRendersOncePerChange) {
   EXPECT_EQ(label->getString(), "34");
 }
 
+// A font's outline is its own per size: an outlined label must not leave it on plain labels.
+TEST_F(LabelTest, OutlinedAndPlainLabelsOfOneFontKeepTheirOwnSizes) {
+  const Size plain = LabelTTF::create("Hg", "arial", 30)->getContentSize();
+  LabelTTFPtr outlined = LabelTTF::create("Hg", "arial", 30);
+  outlined->enableOutline(Color3B{255, 0, 0}, 4);
+  EXPECT_EQ(outlined->getContentSize(), (Size{plain.width + 8, plain.height + 8}));
+  EXPECT_EQ(LabelTTF::create("Hg", "arial", 30)->getContentSize(), plain);
+  outlined->enableOutline(Color3B{255, 0, 0}, 2);
+  EXPECT_EQ(outlined->getContentSize(), (Size{plain.width + 4, plain.height + 4}));
+}
+
+TEST_F(LabelTest, FontFileThatIsNoFontFallsBack) {
+  assets_.write("broken.ttf", std::string(4096, 'x'));
+  const Size fallback = LabelTTF::create("Hg", "no-such-font", 24)->getContentSize();
+  LabelTTFPtr label = LabelTTF::create("Hg", "broken", 24);
+  EXPECT_TRUE(label->getTexture());
+  EXPECT_EQ(label->getContentSize(), fallback);
+}
+
 TEST_F(LabelTest, UnknownFontFallsBackAndEmptyTextDrawsNothing) {
   LabelTTFPtr label = LabelTTF::create("x", "no-such-font", 20);
   EXPECT_TRUE(label->getTexture());
