@@ -284,23 +284,23 @@ void SdlDrawContext::drawBatchWithBlitter(SDL_Texture* sdlTexture, SDL_BlendMode
                                                               Triangle{batch[i + 3], batch[i + 4], batch[i + 5]})
                                               : std::nullopt;
     const std::optional<ScaledBlitter::Copy> copy = corners ? copyOf(*corners, blend) : std::nullopt;
-    if (!copy || !ScaledBlitter::takes(bounds, *directTarget_, clip, *copy)) {
-      const std::size_t taken = corners ? 6 : 3;
-      pending.insert(pending.end(), batch.begin() + static_cast<std::ptrdiff_t>(i),
-                     batch.begin() + static_cast<std::ptrdiff_t>(i + taken));
-      i += taken;
-      continue;
+    if (copy && ScaledBlitter::takes(bounds, *directTarget_, clip, *copy)) {
+      submit(sdlTexture, pending);
+      pending.clear();
+      SDL_RenderFlush(renderer_);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(sdlTexture, nullptr, &pixels, &pitch) == 0) {
+        ScaledBlitter::draw(pixels, pitch, *directTarget_, *copy);
+        SDL_UnlockTexture(sdlTexture);
+        i += 6;
+        continue;
+      }
     }
-    submit(sdlTexture, pending);
-    pending.clear();
-    SDL_RenderFlush(renderer_);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(sdlTexture, nullptr, &pixels, &pitch) == 0) {
-      ScaledBlitter::draw(pixels, pitch, *directTarget_, *copy);
-      SDL_UnlockTexture(sdlTexture);
-    }
-    i += 6;
+    const std::size_t taken = corners ? 6 : 3;
+    pending.insert(pending.end(), batch.begin() + static_cast<std::ptrdiff_t>(i),
+                   batch.begin() + static_cast<std::ptrdiff_t>(i + taken));
+    i += taken;
   }
   submit(sdlTexture, pending);
 }
