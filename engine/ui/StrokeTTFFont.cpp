@@ -166,9 +166,4 @@ StrokeTTFFontPtr StrokeTTFFont::clone() const
     return copy;
 }
 
-void StrokeTTFFont::showLabelSize()
-{
-    if (outline_)
-        outline_->updateTexture();
-    setContentSize(label_->getContentSize());
-}
+void StrokeTTFFont::showLabelSize() { setContentSize(label_->getContentSize()); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -19,8 +20,30 @@ int ttfAlignOf(TextHAlignment alignment) {
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
-SDL_Surface* renderLines(TTF_Font* font, const std::string& text, SDL_Color color, Uint32 wrap) {
+SDL_Surface* renderLines(TTF_Font* font, const std::string& text, SDL_Color color, Uint32 wrap,
+                         TextHAlignment alignment) {
+  TTF_SetFontWrappedAlign(font, ttfAlignOf(alignment));
   return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap);
+}
+
+// The outline is the text grown by the outline size on every side; the fill goes on top.
+Uint32 outlineWrap(Uint32 wrap, int outlineSize) { return wrap ? wrap + static_cast<Uint32>(2 * outlineSize) : 0; }
+
+// The size of the picture renderLines makes. Several lines are sized by SDL_ttf's cheapest rendering
+// of the same lines (one byte a pixel, nothing blended), which lays them out the same way.
+std::optional<Size> measureLines(TTF_Font* font, const std::string& text, Uint32 wrap, TextHAlignment alignment) {
+  // One line: the line's own size is the picture's, with no surface made at all.
+  if (wrap == 0 && text.find('\n') == std::string::npos) {
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0 || width <= 0) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+  }
+  TTF_SetFontWrappedAlign(font, ttfAlignOf(alignment));
+  SDL_Surface* lines = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+  if (!lines) return std::nullopt;
+  const Size size{static_cast<float>(lines->w), static_cast<float>(lines->h)};
+  SDL_FreeSurface(lines);
+  return size;
 }
 
 }  // namespace
@@ -32,13 +55,24 @@ LabelTTF::LabelTTF(std::string text, std::string fontName, float fontSize)
 
 LabelTTFPtr LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
   LabelTTFPtr label(new LabelTTF(text, fontName, fontSize));
-  label->updateTexture();
+  label->fontChanged();
   return label;
+}
+
+// Fonts are looked up (a search of the folders) when the font, its size or the outline changes.
+void LabelTTF::fontChanged() {
+  const int size = static_cast<int>(std::lround(fontSize_));
+  fill_ = FontLibrary::instance().font(fontName_, size);
+  outlined_ = outlineSize_ > 0 ? FontLibrary::instance().font(fontName_, size, outlineSize_) : nullptr;
+  changed();
 }
 
 void LabelTTF::changed() {
   dirty_ = true;
-  updateTexture();
+  Size size = textSize();
+  if (dimensions_.width > 0) size.width = std::max(size.width, dimensions_.width);
+  if (dimensions_.height > 0) size.height = std::max(size.height, dimensions_.height);
+  setContentSize(size);
 }
 
 void LabelTTF::setString(const std::string& text) {
@@ -50,27 +84,31 @@ void LabelTTF::setString(const std::string& text) {
 void LabelTTF::setFontName(const std::string& fontName) {
   if (fontName == fontName_) return;
   fontName_ = fontName;
-  changed();
+  fontChanged();
 }
 
 void LabelTTF::setFontSize(float fontSize) {
   if (fontSize == fontSize_) return;
   fontSize_ = fontSize;
-  changed();
+  fontChanged();
 }
 
 void LabelTTF::setColor(const Color3B& color) {
   if (color == getColor()) return;
   Node::setColor(color);
-  changed();
+  recolored();
 }
 
 void LabelTTF::enableOutline(Color3B color, int size) {
   size = std::max(size, 0);
   if (color == outlineColor_ && size == outlineSize_) return;
   outlineColor_ = color;
+  if (size == outlineSize_) {
+    recolored();
+    return;
+  }
   outlineSize_ = size;
-  changed();
+  fontChanged();
 }
 
 void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
@@ -85,21 +123,27 @@ void LabelTTF::setDimensions(const Size& dimensions) {
   changed();
 }
 
+Uint32 LabelTTF::wrapWidth() const { return dimensions_.width > 0 ? static_cast<Uint32>(dimensions_.width) : 0; }
+
+// Follows renderText's choices: no fill, no picture; an outline that fails leaves the fill alone.
+Size LabelTTF::textSize() const {
+  if (!fill_ || text_.empty()) return {};
+  const std::optional<Size> fill = measureLines(fill_, text_, wrapWidth(), alignment_);
+  if (!fill || outlineSize_ <= 0) return fill.value_or(Size{});
+  const std::optional<Size> outline =
+      outlined_ ? measureLines(outlined_, text_, outlineWrap(wrapWidth(), outlineSize_), alignment_) : std::nullopt;
+  return outline.value_or(*fill);
+}
+
 SDL_Surface* LabelTTF::renderText() const {
-  const int size = static_cast<int>(std::lround(fontSize_));
-  TTF_Font* font = FontLibrary::instance().font(fontName_, size);
-  if (!font || text_.empty()) return nullptr;
-  TTF_SetFontWrappedAlign(font, ttfAlignOf(alignment_));
-  const Uint32 wrap = dimensions_.width > 0 ? static_cast<Uint32>(dimensions_.width) : 0;
+  if (!fill_ || text_.empty()) return nullptr;
   const Color3B fill = getColor();
-  SDL_Surface* text = renderLines(font, text_, SDL_Color{fill.r, fill.g, fill.b, 255}, wrap);
+  SDL_Surface* text = renderLines(fill_, text_, SDL_Color{fill.r, fill.g, fill.b, 255}, wrapWidth(), alignment_);
   if (!text || outlineSize_ <= 0) return text;
-  // The outline is the text grown by the outline size on every side; the fill goes on top.
-  TTF_Font* outlined = FontLibrary::instance().font(fontName_, size, outlineSize_);
-  if (!outlined) return text;
-  TTF_SetFontWrappedAlign(outlined, ttfAlignOf(alignment_));
-  SDL_Surface* outline = renderLines(outlined, text_, SDL_Color{outlineColor_.r, outlineColor_.g, outlineColor_.b, 255},
-                                     wrap ? wrap + static_cast<Uint32>(2 * outlineSize_) : 0);
+  SDL_Surface* outline =
+      outlined_ ? renderLines(outlined_, text_, SDL_Color{outlineColor_.r, outlineColor_.g, outlineColor_.b, 255},
+                             outlineWrap(wrapWidth(), outlineSize_), alignment_)
+               : nullptr;
   if (!outline) return text;
   SDL_Rect place{outlineSize_, outlineSize_, text->w, text->h};
   SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
@@ -113,11 +157,6 @@ void LabelTTF::updateTexture() {
   dirty_ = false;
   ++renders_;
   texture_ = Texture::fromSurface(renderText());
-  Size size = texture_ ? Size{static_cast<float>(texture_->getPixelsWide()), static_cast<float>(texture_->getPixelsHigh())}
-                       : Size{};
-  if (dimensions_.width > 0) size.width = std::max(size.width, dimensions_.width);
-  if (dimensions_.height > 0) size.height = std::max(size.height, dimensions_.height);
-  setContentSize(size);
 }
 
 const TexturePtr& LabelTTF::getTexture() {

@@ -4,6 +4,8 @@
 #include "platform/render/TextAlignment.h"
 #include "platform/render/Texture.h"
 
+#include <SDL_ttf.h>
+
 #include <memory>
 #include <string>
 
@@ -12,8 +14,10 @@ namespace platform {
 class LabelTTF;
 using LabelTTFPtr = std::shared_ptr<LabelTTF>;
 
-// TrueType text, optionally outlined. The text is rendered to a texture once per change of text,
-// font, size, colour, outline or box, and drawn from that texture until the next change.
+// TrueType text, optionally outlined. The content size follows every change at once (layouts read
+// it); the picture is rendered only when it is needed, once per change of text, font, size, colour,
+// outline or box, and drawn from that texture until the next change. A screen that draws nothing
+// renders no text.
 class LabelTTF : public Node {
  public:
   static LabelTTFPtr create(const std::string& text = "", const std::string& fontName = "arial", float fontSize = 30);
@@ -37,7 +41,7 @@ class LabelTTF : public Node {
   void setDimensions(const Size& dimensions);
   const Size& getDimensions() const { return dimensions_; }
 
-  // Renders now when something changed; the content size is then the picture's size.
+  // Renders the picture now when something changed; its size is the content size (or the box).
   void updateTexture();
   const TexturePtr& getTexture();
   int getRenderCount() const { return renders_; }
@@ -46,7 +50,11 @@ class LabelTTF : public Node {
 
  private:
   LabelTTF(std::string text, std::string fontName, float fontSize);
+  void fontChanged();
   void changed();
+  void recolored() { dirty_ = true; }
+  Uint32 wrapWidth() const;
+  Size textSize() const;
   SDL_Surface* renderText() const;
 
   std::string text_;
@@ -56,6 +64,8 @@ class LabelTTF : public Node {
   int outlineSize_ = 0;
   TextHAlignment alignment_ = TextHAlignment::Left;
   Size dimensions_;
+  TTF_Font* fill_ = nullptr;      // owned by the font library
+  TTF_Font* outlined_ = nullptr;  // the same font outlined; none without an outline
   TexturePtr texture_;
   bool dirty_ = true;
   int renders_ = 0;

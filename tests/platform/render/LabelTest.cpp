@@ -118,6 +118,34 @@ TEST_F(LabelTest, OutlinedAndPlainLabelsOfOneFontKeepTheirOwnSizes) {
   EXPECT_EQ(outlined->getContentSize(), (Size{plain.width + 4, plain.height + 4}));
 }
 
+// The content size is measured without drawing; it must be the size of the picture drawn later.
+TEST_F(LabelTest, MeasuredSizeIsTheRenderedPicturesSize) {
+  struct Case {
+    std::string text;
+    float fontSize;
+    int outline;
+    float wrap;
+    TextHAlignment alignment;
+  };
+  for (const Case& c : {Case{"12345", 20, 0, 0, TextHAlignment::Left}, Case{"Level 13", 37, 3, 0, TextHAlignment::Center},
+                        Case{"two\nlines", 24, 2, 0, TextHAlignment::Right},
+                        Case{"a longer text that wraps in its box", 22, 0, 120, TextHAlignment::Center},
+                        Case{"a longer text that wraps in its box", 22, 4, 120, TextHAlignment::Left},
+                        Case{"  spaced  ", 30, 1, 0, TextHAlignment::Left}, Case{"\n\nx\n", 18, 2, 0, TextHAlignment::Left},
+                        Case{"\xc3\xa9t\xc3\xa9 \xe2\x98\x85", 28, 5, 0, TextHAlignment::Center}}) {
+    LabelTTFPtr label = LabelTTF::create(c.text, "arial", c.fontSize);
+    label->enableOutline(Color3B{0, 0, 0}, c.outline);
+    label->setHorizontalAlignment(c.alignment);
+    label->setDimensions(Size{c.wrap, 0});
+    const Size measured = label->getContentSize();
+    ASSERT_TRUE(label->getTexture()) << c.text;
+    const float width = static_cast<float>(label->getTexture()->getPixelsWide());
+    EXPECT_EQ(measured.width, std::max(width, c.wrap)) << c.text;
+    EXPECT_EQ(measured.height, label->getTexture()->getPixelsHigh()) << c.text;
+  }
+}
+
+
 TEST_F(LabelTest, FontFileThatIsNoFontFallsBack) {
   assets_.write("broken.ttf", std::string(4096, 'x'));
   const Size fallback = LabelTTF::create("Hg", "no-such-font", 24)->getContentSize();
