@@ -2,10 +2,9 @@
 
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
+#include "platform/render/ParticleDefinitionCache.h"
 #include "platform/render/ParticleTexture.h"
-#include "platform/render/Plist.h"
 #include "platform/render/QuadBuilder.h"
-#include "platform/services/FileUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +38,7 @@ ParticleSystem::ParticleSystem(const ParticleDefinition& definition, TexturePtr 
 }
 
 ParticleSystemPtr ParticleSystem::create(const std::string& plistFile) {
-  std::optional<std::string> text = FileUtils::instance().getDataFromFile(plistFile);
-  if (!text) return nullptr;
-  std::optional<nlohmann::json> plist = Plist::parse(*text);
-  if (!plist) return nullptr;
-  std::optional<ParticleDefinition> definition = ParticleDefinition::fromPlist(*plist);
+  const ParticleDefinition* definition = ParticleDefinitionCache::instance().find(plistFile);
   if (!definition) return nullptr;
   return createWithDefinition(*definition, ParticleTexture::load(*definition, plistFile));
 }

@@ -129,6 +129,29 @@ TEST_F(ParticleTest, DefinitionFileWithEmbeddedGzipTexture) {
   EXPECT_FALSE(ParticleSystem::create("fx/absent.plist"));
 }
 
+// Definitions are read once per file: the same name in another folder is another file.
+TEST_F(ParticleTest, DefinitionsAreKeptByFileNotByName) {
+  auto definition = [](int count) {
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>maxParticles</key><integer>" +
+           std::to_string(count) + "</integer><key>duration</key><real>-1</real></dict></plist>";
+  };
+  assets_.write("fx/kept.plist", definition(12));
+  ASSERT_TRUE(ParticleSystem::create("fx/kept.plist"));
+  EXPECT_EQ(ParticleSystem::create("fx/kept.plist")->definition().maxParticles, 12);
+  {
+    AssetFolder front;
+    front.write("fx/kept.plist", definition(34));
+    ASSERT_TRUE(ParticleSystem::create("fx/kept.plist"));
+    EXPECT_EQ(ParticleSystem::create("fx/kept.plist")->definition().maxParticles, 34);
+  }
+  EXPECT_EQ(ParticleSystem::create("fx/kept.plist")->definition().maxParticles, 12);
+  assets_.write("fx/late.plist", "not yet a definition");
+  EXPECT_FALSE(ParticleSystem::create("fx/late.plist"));
+  assets_.write("fx/late.plist", definition(5));
+  ASSERT_TRUE(ParticleSystem::create("fx/late.plist"));
+  EXPECT_EQ(ParticleSystem::create("fx/late.plist")->definition().maxParticles, 5);
+}
+
 TEST_F(ParticleTest, TextureByFileBesideTheDefinitionAndBadData) {
   assets_.writePng("fx/star.png", solid(4, 4, kWhite)->getSurface());
   ParticleDefinition byFile;
