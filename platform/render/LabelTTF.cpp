@@ -2,6 +2,7 @@
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/QuadBuilder.h"
+#include "platform/render/TextSizeCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,23 +29,6 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, SDL_Color colo
 
 // The outline is the text grown by the outline size on every side; the fill goes on top.
 Uint32 outlineWrap(Uint32 wrap, int outlineSize) { return wrap ? wrap + static_cast<Uint32>(2 * outlineSize) : 0; }
-
-// The size of the picture renderLines makes. Several lines are sized by SDL_ttf's cheapest rendering
-// of the same lines (one byte a pixel, nothing blended), which lays them out the same way.
-std::optional<Size> measureLines(TTF_Font* font, const std::string& text, Uint32 wrap, TextHAlignment alignment) {
-  // One line: the line's own size is the picture's, with no surface made at all.
-  if (wrap == 0 && text.find('\n') == std::string::npos) {
-    int width = 0, height = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0 || width <= 0) return std::nullopt;
-    return Size{static_cast<float>(width), static_cast<float>(height)};
-  }
-  TTF_SetFontWrappedAlign(font, ttfAlignOf(alignment));
-  SDL_Surface* lines = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-  if (!lines) return std::nullopt;
-  const Size size{static_cast<float>(lines->w), static_cast<float>(lines->h)};
-  SDL_FreeSurface(lines);
-  return size;
-}
 
 }  // namespace
 
@@ -128,10 +112,11 @@ Uint32 LabelTTF::wrapWidth() const { return dimensions_.width > 0 ? static_cast<
 // Follows renderText's choices: no fill, no picture; an outline that fails leaves the fill alone.
 Size LabelTTF::textSize() const {
   if (!fill_ || text_.empty()) return {};
-  const std::optional<Size> fill = measureLines(fill_, text_, wrapWidth(), alignment_);
+  const std::optional<Size> fill = TextSizeCache::instance().size(fill_, text_, wrapWidth(), ttfAlignOf(alignment_));
   if (!fill || outlineSize_ <= 0) return fill.value_or(Size{});
   const std::optional<Size> outline =
-      outlined_ ? measureLines(outlined_, text_, outlineWrap(wrapWidth(), outlineSize_), alignment_) : std::nullopt;
+      outlined_ ? TextSizeCache::instance().size(outlined_, text_, outlineWrap(wrapWidth(), outlineSize_),
+                                                                 ttfAlignOf(alignment_)) : std::nullopt;
   return outline.value_or(*fill);
 }
 

@@ -118,7 +118,8 @@ TEST_F(LabelTest, OutlinedAndPlainLabelsOfOneFontKeepTheirOwnSizes) {
   EXPECT_EQ(outlined->getContentSize(), (Size{plain.width + 4, plain.height + 4}));
 }
 
-// The content size is measured without drawing; it must be the size of the picture drawn later.
+// The content size is measured without drawing (and remembered by font, wrap and text); it must
+// be the size of the picture drawn later.
 TEST_F(LabelTest, MeasuredSizeIsTheRenderedPicturesSize) {
   struct Case {
     std::string text;
@@ -129,6 +130,7 @@ TEST_F(LabelTest, MeasuredSizeIsTheRenderedPicturesSize) {
   };
   for (const Case& c : {Case{"12345", 20, 0, 0, TextHAlignment::Left}, Case{"Level 13", 37, 3, 0, TextHAlignment::Center},
                         Case{"two\nlines", 24, 2, 0, TextHAlignment::Right},
+                        Case{"a longer text that wraps in its box", 22, 0, 0, TextHAlignment::Center},
                         Case{"a longer text that wraps in its box", 22, 0, 120, TextHAlignment::Center},
                         Case{"a longer text that wraps in its box", 22, 4, 120, TextHAlignment::Left},
                         Case{"  spaced  ", 30, 1, 0, TextHAlignment::Left}, Case{"\n\nx\n", 18, 2, 0, TextHAlignment::Left},
