@@ -338,10 +338,7 @@ LevelSnapshot LevelViewer::snapshot() const
 {
     LevelSnapshot shot(*board_);
     shot.level = session.level;
-    if (features.dialogs.complete->isShow())
-        shot.outcome = LevelSnapshot::Outcome::Won;
-    else if (features.dialogs.gameOver->isShow())
-        shot.outcome = LevelSnapshot::Outcome::Lost;
+    shot.outcome = outcome();
     shot.failReason = features.dialogs.gameOver->getFailReason();
     if (shot.outcome == LevelSnapshot::Outcome::Won) {
         shot.stars = features.hud.scoreBar().getStar();
@@ -349,11 +346,25 @@ LevelSnapshot LevelViewer::snapshot() const
     }
     shot.moves = session.moveTimes;
     shot.score = features.hud.scoreBar().getScore();
-    shot.takesSwap = session.canTouch && !session.specialTouch && session.state == GameState::GAMESTATE_GAMING;
+    shot.takesSwap = takesSwap();
     shot.bonusPhase = session.isBonusPhase();
     for (const LevelTargets::Slot& slot : board_->targets().slots())
         shot.targets.push_back({slot.id, std::max(slot.count, 0)});
     return shot;
+}
+
+LevelSnapshot::Outcome LevelViewer::outcome() const
+{
+    if (features.dialogs.complete->isShow())
+        return LevelSnapshot::Outcome::Won;
+    if (features.dialogs.gameOver->isShow())
+        return LevelSnapshot::Outcome::Lost;
+    return LevelSnapshot::Outcome::Playing;
+}
+
+bool LevelViewer::takesSwap() const
+{
+    return session.canTouch && !session.specialTouch && session.state == GameState::GAMESTATE_GAMING;
 }
 
 void LevelViewer::enterBackground()

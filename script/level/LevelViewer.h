@@ -89,6 +89,9 @@ public:
 
     // What the level shows now, for readers outside the scene.
     LevelSnapshot snapshot() const;
+    // The parts of the snapshot a reader asks for every frame, without copying the board.
+    LevelSnapshot::Outcome outcome() const;
+    bool takesSwap() const;
     void enterBackground();
     // A start of play: loads the level and resets every part for it.
     void playLevel();

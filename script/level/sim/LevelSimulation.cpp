@@ -207,7 +207,7 @@ void LevelSimulation::settle(const char* after)
     while (true) {
         settled = director.runUntil(
             [this, &level, &director, &bonusStart] {
-                if (!bonusStart && level.snapshot().bonusPhase)
+                if (!bonusStart && level.session.isBonusPhase())
                     bonusStart = director.now();
                 return LevelTouches::isSettled(level) || stage_.callbackError();
             },

@@ -62,12 +62,12 @@ void LevelTouches::useBooster(LevelViewer& scene, const std::string& name, int c
 
 bool LevelTouches::takesTouch(LevelViewer& scene)
 {
-    return scene.snapshot().takesSwap && !ShieldLayer::isUp();
+    return scene.takesSwap() && !ShieldLayer::isUp();
 }
 
 bool LevelTouches::hasEnded(LevelViewer& scene)
 {
-    return scene.snapshot().outcome != LevelSnapshot::Outcome::Playing;
+    return scene.outcome() != LevelSnapshot::Outcome::Playing;
 }
 
 OfferDialog* LevelTouches::openOffer(LevelViewer& scene)

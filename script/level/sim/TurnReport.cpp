@@ -86,13 +86,15 @@ nlohmann::ordered_json TurnReport::cells(const Board& board)
         const Grid& cell = *board.at(index);
         if (!isListed(cell))
             continue;
-        list.push_back({{"i", index},
-                        {"piece", cell.nodata ? 0 : cell.bubble},
-                        {"special", specialCode(cell)},
-                        {"ice", cell.hasIce ? cell.iceId : 0},
-                        {"grass", cell.isGrass ? cell.grassId : 0},
-                        {"lock", cell.hasLock},
-                        {"chocolate", cell.isChocolate}});
+        // Filled key by key: a nested initializer list builds and converts a pair array per key.
+        nlohmann::ordered_json& entry = list.emplace_back(nlohmann::ordered_json::object());
+        entry["i"] = index;
+        entry["piece"] = cell.nodata ? 0 : cell.bubble;
+        entry["special"] = specialCode(cell);
+        entry["ice"] = cell.hasIce ? cell.iceId : 0;
+        entry["grass"] = cell.isGrass ? cell.grassId : 0;
+        entry["lock"] = cell.hasLock;
+        entry["chocolate"] = cell.isChocolate;
     }
     return list;
 }
