@@ -53,8 +53,10 @@ void BM_SimulateThirtyMoveLevel(benchmark::State& state)
     bench::reportGoal(state, "level_ms", wholeMs, 30);
     state.counters["per_move_ms"] = (wholeMs - startMs) / (kMoves - 1);
 }
-// Each lasts its 30 moves with the hint player and seed 1; 14 and 21 are boards of gaps and ice.
-BENCHMARK(BM_SimulateThirtyMoveLevel)->ArgName("level")->Arg(14)->Arg(21)->Arg(34)->UseManualTime()->Unit(
+// With the hint player and seed 1: 56 is a whole level of 30 moves, played to its end (lost with
+// its last move, the failed dialog shown); 14 (gaps and ice, 51 moves) and 34 (42 moves, long
+// cascades) play their first 30 of them. Each is checked to print its start and 30 move lines.
+BENCHMARK(BM_SimulateThirtyMoveLevel)->ArgName("level")->Arg(14)->Arg(34)->Arg(56)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 } // namespace
