@@ -543,12 +543,21 @@ int pageOf(const std::string& base, const std::string& name) {
             "story_panel.png",  "mingpaijx.png",       "mingpaiyx.png",       "mingpaitx.png",    "role_mascot.png",
             "role_gingerman.png", "mascot.png"};
         if (dialogs.contains(name)) return 1;
+        // The round buttons also show on screens that draw none of the large pictures (a level's
+        // settings button).
+        static const std::set<std::string> round = {
+            "button_close.png",    "button_settings.png",  "button_music_on.png", "button_music_off.png",
+            "button_sound_on.png", "button_sound_off.png", "button_help.png",     "button_back.png",
+            "button_plus.png",     "button_exit.png"};
+        if (round.contains(name)) return 2;
     }
-    // The level's captions come and go during play; the head-up display shows from the start.
+    // The level's captions come and go during play, as does a booster's banner when one is used;
+    // the head-up display shows from the start.
     if (base == "ui_new1" && (startsWith(name, "praise_") || name == "target_complete.png" ||
                               name == "shuffle_notice.png" || name == "no_moves.png" || name == "bonus_time.png")) {
         return 1;
     }
+    if (base == "ui_new1" && (startsWith(name, "zhongcx") || name == "booster_banner.png")) return 2;
     return 0;
 }
 
