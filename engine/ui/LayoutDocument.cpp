@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/XLog.h"
+#include "engine/ui/LayoutDocumentCache.h"
 #include "platform/services/FileUtils.h"
 #include "platform/services/Json.h"
 
@@ -32,10 +33,15 @@ std::optional<Json> LayoutParser::loadDocument(const std::string& file)
         return std::nullopt;
     if (!platform::FileUtils::isSafeRelativeName(file))
         return std::nullopt;
-    std::optional<std::string> bytes = platform::FileUtils::instance().getDataFromFile(file);
+    platform::FileUtils& files = platform::FileUtils::instance();
+    const std::optional<std::string> path = files.fullPathForFilename(file);
+    std::optional<std::string> bytes =
+        path ? platform::FileUtils::readRegularFile(*path, platform::FileUtils::kMaxDataFileBytes) : std::nullopt;
     if (!bytes)
         return std::nullopt;
-    return isJson ? platform::parseJson(*bytes) : platform::parseMsgPack(*bytes);
+    return LayoutDocumentCache::instance().document(*path, std::move(*bytes), [isJson](const std::string& text) {
+        return isJson ? platform::parseJson(text) : platform::parseMsgPack(text);
+    });
 }
 
 void logLayoutProblem(const std::string& what)

@@ -133,6 +133,23 @@ TEST(LayoutDocumentTest, DecodesByExtensionWhateverItsCase)
     std::filesystem::remove_all(folder);
 }
 
+// A screen built again reuses its parsed document only while the file holds the same bytes.
+TEST(LayoutDocumentTest, AFileRewrittenGivesItsNewDocument)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vemko-redocs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    platform::FileUtils::instance().addSearchPath(folder.string(), true);
+    // Same length each time: only the bytes tell the versions apart.
+    for (const char* text : {R"({"id":"a"})", R"({"id":"b"})", "{not json}", R"({"id":"a"})"}) {
+        std::ofstream(folder / "screen.json", std::ios::trunc) << text;
+        const std::optional<Json> expected = Json::accept(text) ? std::optional<Json>(Json::parse(text)) : std::nullopt;
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(LayoutParser::loadDocument("screen.json"), expected) << text;
+    }
+    platform::FileUtils::instance().removeSearchPath(folder.string());
+    std::filesystem::remove_all(folder);
+}
+
 TEST(LayoutDocumentTest, UnknownExtensionsAndUnsafeNamesGiveNothing)
 {
     for (const char* name : {"screen.txt", "../screen.json", "/etc/screen.json", "noextension"})
