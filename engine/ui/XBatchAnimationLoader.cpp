@@ -39,12 +39,14 @@ platform::SpriteBatchNodePtr XBatchAnimationLoader::load(const std::string& setF
             return it->second;
     }
     const platform::AnimationSetFile set = readSet(setFile);
-    platform::TexturePtr texture = platform::AnimationCache::instance().loadSet(set);
+    // The frame table is read once for both the animations and the frame lookups.
+    const nlohmann::json table = XBatchRender::readFrameTable(set.frameTableFile());
+    platform::TexturePtr texture = platform::AnimationCache::instance().loadSet(set, table);
     if (!texture)
         throw std::runtime_error("the sheet of " + setFile + " lacks a frame or cannot be read");
     if (!batch)
         batch = platform::SpriteBatchNode::createWithTexture(texture, XBatchRender::DEFAULT_BATCH_CAPACITY);
-    XBatchRender::instance().parseJson(set.frameTableFile());
+    XBatchRender::instance().addFrames(table);
 
     const double scale = UiLayoutParser::MinScale;
     std::vector<AnimationInfo> infos;

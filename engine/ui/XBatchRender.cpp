@@ -42,11 +42,16 @@ platform::SpriteBatchNodePtr XBatchRender::cacheFile(const std::string& baseName
 
 void XBatchRender::parseJson(const std::string& frameTableFile, const std::string& prefix)
 {
+    addFrames(readFrameTable(frameTableFile), prefix);
+}
+
+json XBatchRender::readFrameTable(const std::string& frameTableFile)
+{
     std::optional<std::string> text = platform::FileUtils::instance().getDataFromFile(frameTableFile);
     std::optional<json> table = text ? platform::parseJson(*text) : std::nullopt;
     if (!table)
         throw std::runtime_error("cannot read the frame table " + frameTableFile);
-    addFrames(*table, prefix);
+    return std::move(*table);
 }
 
 void XBatchRender::addFrames(const json& table, const std::string& prefix)

@@ -31,6 +31,7 @@ public:
                                            const std::string& prefix = "", bool iscat = false);
     // Throws std::runtime_error when the table cannot be read or decoded.
     void parseJson(const std::string& frameTableFile, const std::string& prefix = "");
+    static nlohmann::json readFrameTable(const std::string& frameTableFile);
     void addFrames(const nlohmann::json& table, const std::string& prefix = "");
 
     std::optional<platform::Rect> getTextureRect(const std::string& frame, const std::string& prefix = "") const;

@@ -27,7 +27,11 @@ TexturePtr AnimationCache::loadSet(const AnimationSetFile& set) {
   if (!tableText) return nullptr;
   std::optional<nlohmann::json> table = parseJson(*tableText);
   if (!table) return nullptr;
-  std::optional<std::vector<FrameInfo>> frames = FrameTable::fromJson(*table);
+  return loadSet(set, *table);
+}
+
+TexturePtr AnimationCache::loadSet(const AnimationSetFile& set, const nlohmann::json& table) {
+  std::optional<std::vector<FrameInfo>> frames = FrameTable::fromJson(table);
   if (!frames) return nullptr;
   TexturePtr texture = TextureCache::instance().addImage(set.imageFile());
   if (!texture) return nullptr;

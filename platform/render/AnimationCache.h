@@ -22,6 +22,8 @@ class AnimationCache {
   TexturePtr loadFile(const std::string& setFile);
   // The same from a set already read.
   TexturePtr loadSet(const AnimationSetFile& set);
+  // The same from a set and its frame table already read.
+  TexturePtr loadSet(const AnimationSetFile& set, const nlohmann::json& frameTable);
 
   void addAnimation(AnimationPtr animation);
   AnimationPtr getAnimation(const std::string& name) const;
