@@ -4,8 +4,8 @@
 //   the same process drawing no frame at all. Goal: the title's first frame within 300 ms.
 // - A level, beyond the title: in process, from nothing cached, the way `vemko --level N` goes.
 //   Untimed, the title's part: the shared sheets and the title's screen. Timed: the title-to-map
-//   caching, the level scene entered and its first frame, every picture it shows decoded and
-//   uploaded (the frames are not rasterised: the figure is the loading, not the drawing).
+//   caching, the level scene entered and its first frame drawn by the software renderer as the
+//   game draws it (every picture it shows decoded and uploaded on the way).
 //   Baseline: the same again with the pictures already decoded. Goal: within 50 ms. Beside it,
 //   the time until the board has come in and takes touches, and how many pixels the pictures
 //   drawn until then hold.
@@ -92,17 +92,12 @@ void BM_TitleFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TitleFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// Visits the frame the way the renderer does, but only makes sure every texture it draws is
-// decoded and uploaded; counts the pixels of the textures it touched.
-class PictureToucher : public DrawContext {
+// Counts the pixels of the pictures a frame's visit draws, without decoding any.
+class PictureCounter : public DrawContext {
 public:
-    explicit PictureToucher(SDL_Renderer* renderer) : renderer_(renderer) {}
     void drawTriangles(const Texture* texture, std::span<const Vertex>, std::span<const int>, BlendFunc) override
     {
-        if (!texture)
-            return;
-        texture->textureFor(renderer_, SDL_PIXELFORMAT_ARGB8888);
-        if (touched_.insert(texture).second)
+        if (texture && touched_.insert(texture).second)
             pixels_ += static_cast<double>(texture->getPixelsWide()) * texture->getPixelsHigh();
     }
     double pixels() const { return pixels_; }
@@ -113,7 +108,6 @@ public:
     }
 
 private:
-    SDL_Renderer* renderer_;
     std::unordered_set<const Texture*> touched_;
     double pixels_ = 0;
 };
@@ -155,10 +149,11 @@ void BM_LevelLoad(benchmark::State& state)
         bool levelDrawn = false;
         const auto start = std::chrono::steady_clock::now();
         const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-        PictureToucher toucher(renderer->getSdlRenderer());
+        PictureCounter counter;
         director.setPhaseHook(FramePhase::Render, [&] {
             if (const ScenePtr& scene = director.getRunningScene()) {
-                scene->visit(toucher, AffineTransform::identity(), 255);
+                scene->visit(counter, AffineTransform::identity(), 255);
+                renderer->drawFrame(scene.get());
                 levelDrawn = levelDrawn || scene != before;
             }
         });
@@ -174,7 +169,7 @@ void BM_LevelLoad(benchmark::State& state)
         director.setPhaseHook(FramePhase::Render, {});
         StartScene::resetInstance();
         if (cold)
-            drawnMpx = toucher.pixels() / 1e6;
+            drawnMpx = counter.pixels() / 1e6;
         return times;
     };
     LevelLoadTimes coldTotal;

@@ -22,6 +22,33 @@ class UseMarker : public DrawContext {
   }
 };
 
+// Visits a tree as the frame would draw it, gathering the pictures on screen that hold no pixels.
+class PictureGatherer : public DrawContext {
+ public:
+  PictureGatherer(int width, int height) : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {}
+
+  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>,
+                     BlendFunc) override {
+    gather(texture, vertices);
+  }
+  void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>, BlendFunc,
+                           const PixelRect&) override {
+    gather(texture, vertices);
+  }
+
+  std::vector<const Texture*> pictures;
+
+ private:
+  void gather(const Texture* texture, std::span<const Vertex> vertices) {
+    if (texture && !texture->holdsPixels() && !SdlDrawContext::isOffScreen(vertices, width_, height_)) {
+      pictures.push_back(texture);
+    }
+  }
+
+  float width_;
+  float height_;
+};
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height)
@@ -87,9 +114,19 @@ void Renderer::drawFrame(Node* root) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(renderer_);
-  if (root) root->visit(context_, AffineTransform::identity(), 255);
+  if (root) {
+    decodeNewPictures(*root);
+    root->visit(context_, AffineTransform::identity(), 255);
+  }
   context_.flush();
   SDL_RenderPresent(renderer_);
+}
+
+// A frame that shows several pictures not yet decoded (a screen's first) decodes them together.
+void Renderer::decodeNewPictures(Node& root) const {
+  PictureGatherer gatherer(width_, height_);
+  root.visit(gatherer, AffineTransform::identity(), 255);
+  if (gatherer.pictures.size() > 1) Texture::decodeTogether(gatherer.pictures);
 }
 
 void Renderer::letGoOfPicturesNotIn(Node* root) {

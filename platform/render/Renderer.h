@@ -48,6 +48,7 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height);
   static Uint32 uploadFormatFor(SDL_Renderer* renderer);
   static void letGoOfPicturesNotIn(Node* root);
+  void decodeNewPictures(Node& root) const;
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;  // headless only

@@ -45,7 +45,7 @@ void SdlDrawContext::drawTrianglesInRect(const Texture* texture, std::span<const
 void SdlDrawContext::add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                          BlendFunc blend, const std::optional<PixelRect>& clip) {
   if (indices.empty()) return;
-  if (isOffScreen(vertices)) {
+  if (isOffScreen(vertices, screenWidth_, screenHeight_)) {
     // Still in use, so that a sheet scrolled out of sight is kept rather than decoded anew.
     if (texture) texture->markUsed();
     return;
@@ -75,7 +75,7 @@ void SdlDrawContext::add(const Texture* texture, std::span<const Vertex> vertice
 
 // Only whole calls are dropped: SDL copies a call's rectangles the same with or without its
 // neighbours, so what shows does not change.
-bool SdlDrawContext::isOffScreen(std::span<const Vertex> vertices) const {
+bool SdlDrawContext::isOffScreen(std::span<const Vertex> vertices, float screenWidth, float screenHeight) {
   if (vertices.empty()) return true;
   float left = vertices[0].x, right = left, bottom = vertices[0].y, top = bottom;
   for (const Vertex& v : vertices) {
@@ -84,7 +84,7 @@ bool SdlDrawContext::isOffScreen(std::span<const Vertex> vertices) const {
     bottom = std::min(bottom, v.y);
     top = std::max(top, v.y);
   }
-  return right <= 0 || top <= 0 || left >= screenWidth_ || bottom >= screenHeight_;
+  return right <= 0 || top <= 0 || left >= screenWidth || bottom >= screenHeight;
 }
 
 namespace {

@@ -25,6 +25,8 @@ class SdlDrawContext : public DrawContext {
   void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            BlendFunc blend, const PixelRect& clip) override;
   void flush();
+  // Whether a call's vertices (y up) lie wholly off a screen of that size.
+  static bool isOffScreen(std::span<const Vertex> vertices, float screenWidth, float screenHeight);
   // The surface a software renderer draws into: scaled copies are then drawn by
   // ScaledBlitter, the same pixels faster. nullptr leaves everything to SDL.
   void setDirectTarget(SDL_Surface* target) { directTarget_ = target; }
@@ -38,7 +40,6 @@ class SdlDrawContext : public DrawContext {
 
   void add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendFunc blend,
            const std::optional<PixelRect>& clip);
-  bool isOffScreen(std::span<const Vertex> vertices) const;
   bool isCopiedAsRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second) const;
   std::optional<std::array<int, 2>> copiedCorners(const std::array<int, 3>& first,
                                                   const std::array<int, 3>& second) const;

@@ -6,10 +6,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -168,10 +170,14 @@ bool Texture::decode() const {
   if (surface_) return true;
   if (undecodable_ || !canRelease()) return false;
   if (!encoded_.empty()) {
-    surface_ = decodeBytes(encoded_);
-  } else if (const std::optional<std::string> bytes = source_()) {
-    surface_ = decodeBytes(*bytes);
+    return adopt(decodeBytes(encoded_));
   }
+  const std::optional<std::string> bytes = source_();
+  return adopt(bytes ? decodeBytes(*bytes) : nullptr);
+}
+
+bool Texture::adopt(SDL_Surface* decoded) const {
+  surface_ = decoded;
   // Frames were cut by the header's size: pixels of another size would be wrong everywhere.
   if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
     SDL_FreeSurface(surface_);
@@ -182,6 +188,43 @@ bool Texture::decode() const {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "a %dx%d picture does not decode: it shows nothing", width_, height_);
   }
   return surface_ != nullptr;
+}
+
+// The bytes are read here, one picture after another; the game's own kind of PNG is then decoded
+// on several threads at once, each picture by one. Any other kind is left to decode() on this
+// thread when the picture is drawn.
+void Texture::decodeTogether(std::span<const Texture* const> textures) {
+  struct Job {
+    const Texture* texture;
+    std::optional<std::string> bytes;
+    std::string_view view;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Job> jobs;
+  std::set<const Texture*> taken;
+  for (const Texture* texture : textures) {
+    if (texture->holdsPixels() || texture->undecodable_ || !texture->canRelease()) continue;
+    if (!taken.insert(texture).second) continue;
+    Job job{texture, std::nullopt, texture->encoded_};
+    if (job.view.empty()) {
+      job.bytes = texture->source_();
+      if (!job.bytes) continue;
+      job.view = *job.bytes;
+    }
+    jobs.push_back(std::move(job));
+  }
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = PngDecoder::decode(jobs[i].view);
+  };
+  const std::size_t helpers = std::min<std::size_t>(jobs.size(), kDecodeThreads) - (jobs.empty() ? 0 : 1);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (Job& job : jobs) {
+    if (job.surface) job.texture->adopt(toRgba(job.surface));
+  }
 }
 
 SDL_Surface* Texture::getSurface() const { return decode() ? surface_ : nullptr; }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,10 @@ class Texture {
   bool holdsPixels() const { return surface_ || !uploads_.empty(); }
   bool canRelease() const { return !encoded_.empty() || source_; }
 
+  // Decodes, several at a time, the pictures among `textures` that hold no pixels yet: a screen's
+  // first frame can need ten sheets at once.
+  static void decodeTogether(std::span<const Texture* const> textures);
+
   // Frames count the uses of textures: the renderer starts each frame with nextFrame().
   static void nextFrame();
   static std::uint64_t currentFrame() { return frameCount(); }
@@ -88,7 +93,10 @@ class Texture {
   };
 
   static std::uint64_t& frameCount();
+  static constexpr std::size_t kDecodeThreads = 8;
+
   bool decode() const;
+  bool adopt(SDL_Surface* decoded) const;
   SDL_Texture* upload(SDL_Renderer* renderer, Uint32 format) const;
   void dropUploads() const;
 

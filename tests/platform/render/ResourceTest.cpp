@@ -237,6 +237,36 @@ TEST_F(ResourceTest, APngWhoseBodyDoesNotDecodeShowsNothing) {
   EXPECT_FALSE(broken->getSurface());
 }
 
+// A frame showing several pictures never decoded decodes them together; each shows what its own
+// file holds, a broken one shows nothing beside the others, and one shown twice is decoded once.
+TEST_F(ResourceTest, PicturesFirstShownTogetherEachShowTheirOwnFile) {
+  const Color4B colours[] = {kRed, kGreen, kBlue, kWhite, Color4B{200, 100, 50, 255}, Color4B{10, 90, 170, 255}};
+  std::vector<TexturePtr> pictures;
+  for (std::size_t i = 0; i < std::size(colours); ++i) {
+    const std::string name = "picture" + std::to_string(i) + ".png";
+    assets_.writePng(name, solid(10, 10, colours[i])->getSurface());
+    pictures.push_back(TextureCache::instance().addImage(name));
+    ASSERT_TRUE(pictures.back());
+  }
+  writeSheetImage("whole.png");
+  assets_.write("broken.png", assets_.read("whole.png").substr(0, 33) + std::string(64, 'x'));
+  pictures.push_back(TextureCache::instance().addImage("broken.png"));
+  pictures.push_back(pictures[0]);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    SpritePtr sprite = Sprite::createWithTexture(pictures[i]);
+    sprite->setPosition(6 + 11 * static_cast<float>(i), 50);
+    scene_->addChild(sprite);
+    ASSERT_FALSE(pictures[i]->holdsPixels());
+  }
+  render();
+  for (std::size_t i = 0; i < std::size(colours); ++i) {
+    EXPECT_TRUE(isColor(pixel(6 + 11 * static_cast<int>(i), 50), colours[i], 0)) << i;
+  }
+  EXPECT_TRUE(isColor(pixel(6 + 11 * 6, 50), kBlack));
+  EXPECT_FALSE(pictures[6]->getSurface());
+  EXPECT_TRUE(isColor(pixel(6 + 11 * 7, 50), kRed, 0));
+}
+
 // The system's loader, which takes what the fast decoder refuses, does not stop at the end of a cut
 // file: a chunk that claims more bytes than there are made it read stale bytes round and round.
 TEST_F(ResourceTest, APngCutInsideAChunkDecodesToNothing) {
