@@ -126,7 +126,7 @@ void Renderer::drawFrame(Node* root) {
 void Renderer::decodeNewPictures(Node& root) const {
   PictureGatherer gatherer(width_, height_);
   root.visit(gatherer, AffineTransform::identity(), 255);
-  if (gatherer.pictures.size() > 1) Texture::decodeTogether(gatherer.pictures);
+  if (gatherer.pictures.size() > 1) Texture::decodeTogether(gatherer.pictures, renderer_, uploadFormatFor(renderer_));
 }
 
 void Renderer::letGoOfPicturesNotIn(Node* root) {

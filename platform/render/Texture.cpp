@@ -50,6 +50,36 @@ bool allOpaque(const SDL_Surface* surface) {
   return true;
 }
 
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "RGBA32 words are read as A, B, G, R from the top byte");
+
+// Writes RGBA32 pixels as ARGB8888 (red and blue change places; the same bytes SDL's conversion
+// gives) and tells whether every pixel is opaque: one pass over a picture instead of two.
+bool copyAsArgb(const SDL_Surface* from, void* to, int toPitch) {
+  Uint32 alpha = 0xff000000u;
+  for (int y = 0; y < from->h; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
+    for (int x = 0; x < from->w; ++x) {
+      const Uint32 pixel = in[x];
+      out[x] = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+      alpha &= pixel;
+    }
+  }
+  return alpha == 0xff000000u;
+}
+
+// Writes RGBA32 pixels in `format` and tells whether every pixel is opaque.
+bool writeConverted(const SDL_Surface* from, Uint32 format, void* to, int toPitch) {
+  if (format == SDL_PIXELFORMAT_ARGB8888) return copyAsArgb(from, to, toPitch);
+  SDL_ConvertPixels(from->w, from->h, SDL_PIXELFORMAT_RGBA32, from->pixels, from->pitch, format, to, toPitch);
+  return allOpaque(from);
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
@@ -191,21 +221,55 @@ bool Texture::adopt(SDL_Surface* decoded) const {
 }
 
 // The bytes are read here, one picture after another; the game's own kind of PNG is then decoded
-// on several threads at once, each picture by one. Any other kind is left to decode() on this
-// thread when the picture is drawn.
-void Texture::decodeTogether(std::span<const Texture* const> textures) {
-  struct Job {
-    const Texture* texture;
-    std::optional<std::string> bytes;
-    std::string_view view;
-    SDL_Surface* surface = nullptr;
+// on several threads at once, each picture by one, largest first. Pictures going to a renderer in
+// ARGB8888 are written into their textures there too, which this thread creates meanwhile: the
+// conversion leaves the game thread, and no picture-sized copy is made between. Any other kind is
+// left to decode() on this thread when the picture is drawn.
+void Texture::decodeTogether(std::span<const Texture* const> textures, SDL_Renderer* renderer, Uint32 format) {
+  std::vector<DecodeJob> jobs = decodeJobs(textures);
+  const bool uploads = renderer && format == SDL_PIXELFORMAT_ARGB8888;
+  std::atomic<std::size_t> next = 0;
+  std::atomic<std::size_t> created = uploads ? 0 : jobs.size();
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      DecodeJob& job = jobs[i];
+      job.surface = PngDecoder::decode(job.view);
+      for (std::size_t ready = created.load(); ready <= i; ready = created.load()) created.wait(ready);
+      if (job.pixels && job.surface && job.surface->w == job.texture->width_ && job.surface->h == job.texture->height_) {
+        job.opaque = copyAsArgb(job.surface, job.pixels, job.pitch);
+        SDL_FreeSurface(job.surface);
+        job.surface = nullptr;
+        job.written = true;
+      }
+    }
   };
-  std::vector<Job> jobs;
+  const std::size_t helpers = std::min<std::size_t>(jobs.size(), kDecodeThreads) - (jobs.empty() ? 0 : 1);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  if (uploads) {
+    for (DecodeJob& job : jobs) {
+      job.upload = job.texture->createUpload(renderer, format);
+      if (job.upload && SDL_LockTexture(job.upload, nullptr, &job.pixels, &job.pitch) != 0) job.pixels = nullptr;
+      created.fetch_add(1);
+      created.notify_all();
+    }
+  }
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (DecodeJob& job : jobs) job.finish(renderer);
+}
+
+// The pictures to decode together, with their bytes, largest first: one picture is decoded by
+// one thread, so the largest bounds the wait.
+std::vector<Texture::DecodeJob> Texture::decodeJobs(std::span<const Texture* const> textures) {
+  std::vector<DecodeJob> jobs;
   std::set<const Texture*> taken;
   for (const Texture* texture : textures) {
     if (texture->holdsPixels() || texture->undecodable_ || !texture->canRelease()) continue;
     if (!taken.insert(texture).second) continue;
-    Job job{texture, std::nullopt, texture->encoded_};
+    DecodeJob job;
+    job.texture = texture;
+    job.view = texture->encoded_;
     if (job.view.empty()) {
       job.bytes = texture->source_();
       if (!job.bytes) continue;
@@ -213,18 +277,22 @@ void Texture::decodeTogether(std::span<const Texture* const> textures) {
     }
     jobs.push_back(std::move(job));
   }
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = PngDecoder::decode(jobs[i].view);
-  };
-  const std::size_t helpers = std::min<std::size_t>(jobs.size(), kDecodeThreads) - (jobs.empty() ? 0 : 1);
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
-  for (Job& job : jobs) {
-    if (job.surface) job.texture->adopt(toRgba(job.surface));
+  std::stable_sort(jobs.begin(), jobs.end(), [](const DecodeJob& a, const DecodeJob& b) {
+    return static_cast<long long>(a.texture->width_) * a.texture->height_ >
+           static_cast<long long>(b.texture->width_) * b.texture->height_;
+  });
+  return jobs;
+}
+
+void Texture::DecodeJob::finish(SDL_Renderer* renderer) {
+  if (upload) SDL_UnlockTexture(upload);
+  if (written) {
+    texture->uploads_.push_back({renderer, upload, texture->version_});
+    texture->opaque_ = opaque;
+    return;
   }
+  if (upload) SDL_DestroyTexture(upload);
+  if (surface) texture->adopt(toRgba(surface));
 }
 
 SDL_Surface* Texture::getSurface() const { return decode() ? surface_ : nullptr; }
@@ -258,31 +326,32 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, Uint32 format) const {
 
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, Uint32 format) const {
   if (!decode()) return nullptr;
-  opaque_ = allOpaque(surface_);
-  // A software renderer keeps a streaming texture in the same surface as a static one, and lets
-  // our own blitter read it.
-  SDL_RendererInfo info;
-  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                           width_, height_);
+  SDL_Texture* texture = createUpload(renderer, format);
   if (!texture) return nullptr;
   if (format == SDL_PIXELFORMAT_RGBA32) {
+    opaque_ = allOpaque(surface_);
     SDL_UpdateTexture(texture, nullptr, surface_->pixels, surface_->pitch);
   } else {
-    // A band of rows at a time: a whole converted copy would be a third picture in memory.
-    constexpr int kBand = 64;
-    const int pitch = width_ * 4;
-    std::vector<Uint32> band(static_cast<std::size_t>(width_) * kBand);
-    for (int top = 0; top < height_; top += kBand) {
-      const int rows = std::min(kBand, height_ - top);
-      const Uint8* rowsFrom = static_cast<const Uint8*>(surface_->pixels) + top * surface_->pitch;
-      SDL_ConvertPixels(width_, rows, SDL_PIXELFORMAT_RGBA32, rowsFrom, surface_->pitch, format, band.data(), pitch);
-      const SDL_Rect area{0, top, width_, rows};
-      SDL_UpdateTexture(texture, &area, band.data(), pitch);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      return nullptr;
     }
+    opaque_ = writeConverted(surface_, format, pixels, pitch);
+    SDL_UnlockTexture(texture);
   }
   uploads_.push_back({renderer, texture, version_});
   return texture;
+}
+
+// Pictures in another order than their own are written into a streaming texture's memory, with
+// no converted copy between; a software renderer keeps every texture in one surface either way and
+// lets our own blitter read it.
+SDL_Texture* Texture::createUpload(SDL_Renderer* renderer, Uint32 format) const {
+  const bool streaming = format != SDL_PIXELFORMAT_RGBA32 || isSoftware(renderer);
+  return SDL_CreateTexture(renderer, format, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                           width_, height_);
 }
 
 bool Texture::release() {

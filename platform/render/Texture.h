@@ -70,8 +70,10 @@ class Texture {
   bool canRelease() const { return !encoded_.empty() || source_; }
 
   // Decodes, several at a time, the pictures among `textures` that hold no pixels yet: a screen's
-  // first frame can need ten sheets at once.
-  static void decodeTogether(std::span<const Texture* const> textures);
+  // first frame can need ten sheets at once. Given a renderer that takes ARGB8888, they are
+  // uploaded to it as well.
+  static void decodeTogether(std::span<const Texture* const> textures, SDL_Renderer* renderer = nullptr,
+                             Uint32 format = SDL_PIXELFORMAT_RGBA32);
 
   // Frames count the uses of textures: the renderer starts each frame with nextFrame().
   static void nextFrame();
@@ -92,12 +94,29 @@ class Texture {
     std::uint64_t version;
   };
 
+  // One picture decoded with others: its bytes, its pixels, and the texture they go to.
+  struct DecodeJob {
+    const Texture* texture = nullptr;
+    std::optional<std::string> bytes;
+    std::string_view view;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* upload = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool written = false;
+    bool opaque = false;
+
+    void finish(SDL_Renderer* renderer);
+  };
+
   static std::uint64_t& frameCount();
+  static std::vector<DecodeJob> decodeJobs(std::span<const Texture* const> textures);
   static constexpr std::size_t kDecodeThreads = 8;
 
   bool decode() const;
   bool adopt(SDL_Surface* decoded) const;
   SDL_Texture* upload(SDL_Renderer* renderer, Uint32 format) const;
+  SDL_Texture* createUpload(SDL_Renderer* renderer, Uint32 format) const;
   void dropUploads() const;
 
   mutable SDL_Surface* surface_;

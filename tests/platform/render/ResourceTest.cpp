@@ -267,6 +267,61 @@ TEST_F(ResourceTest, PicturesFirstShownTogetherEachShowTheirOwnFile) {
   EXPECT_TRUE(isColor(pixel(6 + 11 * 7, 50), kRed, 0));
 }
 
+// Pictures decoded together are written straight into the renderer's textures: each keeps its
+// channels and its alpha, and only the one opaque everywhere is copied without blending.
+TEST_F(ResourceTest, PicturesFirstShownTogetherKeepTheirAlpha) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    Color4B colour;
+  };
+  const Case cases[] = {{"ground.png", 90, 40, Color4B{20, 60, 200, 255}},
+                        {"glass.png", 30, 30, Color4B{240, 30, 10, 128}},
+                        {"strip.png", 8, 60, Color4B{10, 200, 90, 64}}};
+  std::vector<TexturePtr> pictures;
+  for (const Case& c : cases) {
+    TexturePtr picture = solid(c.width, c.height, c.colour);
+    paint(picture, SDL_Rect{0, 0, 2, 2}, Color4B{0, 0, 0, 0});  // a clear corner, as sheets have
+    assets_.writePng(c.name, picture->getSurface());
+    pictures.push_back(TextureCache::instance().addImage(c.name));
+    ASSERT_TRUE(pictures.back());
+    SpritePtr sprite = Sprite::createWithTexture(pictures.back());
+    sprite->setPosition(50, 50);
+    scene_->addChild(sprite);
+  }
+  render();
+  EXPECT_FALSE(pictures[0]->isOpaque());  // its clear corner
+  EXPECT_FALSE(pictures[1]->isOpaque());
+  // Glass over the ground, then the strip over both, each blended by its own alpha.
+  const auto over = [](Color4B top, Color4B below) {
+    const auto mix = [&](int a, int b) { return static_cast<Uint8>((a * top.a + b * (255 - top.a)) / 255); };
+    return Color4B{mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
+  };
+  const Color4B ground = cases[0].colour;
+  const Color4B glass = over(cases[1].colour, ground);
+  EXPECT_TRUE(isColor(pixel(80, 50), ground)) << "ground alone";
+  EXPECT_TRUE(isColor(pixel(60, 50), glass)) << "glass over the ground";
+  EXPECT_TRUE(isColor(pixel(50, 50), over(cases[2].colour, glass))) << "strip over the glass";
+  EXPECT_TRUE(isColor(pixel(50, 75), over(cases[2].colour, kBlack))) << "strip alone";
+}
+
+TEST_F(ResourceTest, AnOpaquePictureShownWithOthersIsCopiedWithoutBlending) {
+  std::vector<TexturePtr> pictures;
+  for (const char* name : {"opaque.png", "clear.png"}) {
+    const bool opaque = std::string(name) == "opaque.png";
+    assets_.writePng(name, solid(12, 12, opaque ? kRed : Color4B{0, 255, 0, 100})->getSurface());
+    pictures.push_back(TextureCache::instance().addImage(name));
+    SpritePtr sprite = Sprite::createWithTexture(pictures.back());
+    sprite->setPosition(opaque ? 20 : 40, 20);
+    scene_->addChild(sprite);
+  }
+  render();
+  EXPECT_TRUE(pictures[0]->isOpaque());
+  EXPECT_FALSE(pictures[1]->isOpaque());
+  EXPECT_TRUE(isColor(pixel(20, 20), kRed, 0));
+}
+
 // The system's loader, which takes what the fast decoder refuses, does not stop at the end of a cut
 // file: a chunk that claims more bytes than there are made it read stale bytes round and round.
 TEST_F(ResourceTest, APngCutInsideAChunkDecodesToNothing) {
