@@ -244,6 +244,12 @@ void Node::unscheduleUpdate() { Director::instance().getScheduler().unscheduleUp
 
 bool Node::isUpdateScheduled() const { return updateScheduled_; }
 
+void Node::setUpdateIdle(bool idle) {
+  if (updateIdle_ == idle) return;
+  updateIdle_ = idle;
+  if (updateList_) updateList_->markIdle(*this);
+}
+
 // --- actions ---
 
 ActionPtr Node::runAction(ActionPtr action) {

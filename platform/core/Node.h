@@ -137,6 +137,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void scheduleUpdate();
   void unscheduleUpdate();
   bool isUpdateScheduled() const;
+  // For a node whose update does nothing while it has no work: while idle it keeps its place in
+  // the update order but is skipped without being touched, which keeps hundreds of waiting nodes
+  // cheap. Idle or not survives unscheduling and scheduling again.
+  void setUpdateIdle(bool idle);
+  bool isUpdateIdle() const { return updateIdle_; }
   virtual void update(double /*dt*/) {}
 
   // Actions run while the node is running and its actions are not paused, in start order.
@@ -190,7 +195,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Owned by the scheduler and the action manager; the list a node is on, if any.
   bool updateScheduled_ = false;
+  bool updateIdle_ = false;
   Scheduler* updateList_ = nullptr;
+  std::size_t updateIndex_ = 0;  // this node's place on updateList_
   std::uint64_t updateFrame_ = 0;
   std::vector<ActionPtr> actions_;
   bool actionsPaused_ = false;

@@ -28,14 +28,20 @@ struct Scheduler::Timer {
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) {}
 
 Scheduler::~Scheduler() {
-  for (Node* node : updates_) {
-    if (node) node->updateList_ = nullptr;
+  for (const Update& entry : updates_) {
+    if (entry.node) entry.node->updateList_ = nullptr;
   }
 }
 
 void Scheduler::forgetUpdate(Node& node) {
-  std::replace(updates_.begin(), updates_.end(), &node, static_cast<Node*>(nullptr));
+  if (node.updateList_ != this) return;
+  updates_[node.updateIndex_].node = nullptr;
   node.updateList_ = nullptr;
+  updatesToDrop_ = true;
+}
+
+void Scheduler::markIdle(Node& node) {
+  if (node.updateList_ == this) updates_[node.updateIndex_].idle = node.updateIdle_;
 }
 
 TimerId Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
@@ -151,11 +157,15 @@ void Scheduler::scheduleUpdate(Node& node) {
   node.updateFrame_ = clock_.frame();
   if (!node.updateList_) {
     node.updateList_ = this;
-    updates_.push_back(&node);
+    node.updateIndex_ = updates_.size();
+    updates_.push_back({&node, node.updateIdle_});
   }
 }
 
-void Scheduler::unscheduleUpdate(Node& node) { node.updateScheduled_ = false; }
+void Scheduler::unscheduleUpdate(Node& node) {
+  node.updateScheduled_ = false;
+  if (node.updateList_ == this) updatesToDrop_ = true;
+}
 
 bool Scheduler::isUpdateScheduled(const Node& node) const { return node.updateScheduled_; }
 
@@ -164,31 +174,47 @@ void Scheduler::runUpdates(double dt) {
   const std::uint64_t frame = clock_.frame();
   const std::size_t count = updates_.size();  // nodes added during this pass wait a frame
   for (std::size_t i = 0; i < count; ++i) {
-    Node* node = updates_[i];
-    if (!node || !node->updateScheduled_ || !node->isRunning() || node->updateFrame_ >= frame) continue;
+    // An update may add entries, so the list is read afresh each time.
+    const Update entry = updates_[i];
+    Node* node = entry.node;
+    if (entry.idle || !node || !node->updateScheduled_ || !node->isRunning() || node->updateFrame_ >= frame)
+      continue;
     try {
       node->update(dt);
     } catch (...) {
       reportCallbackError(std::current_exception());
     }
   }
-  std::erase_if(updates_, [](Node* node) {
-    if (!node) return true;
-    if (node->updateScheduled_) return false;
-    node->updateList_ = nullptr;
-    return true;
-  });
+  dropUnscheduled();
+}
+
+void Scheduler::dropUnscheduled() {
+  if (!updatesToDrop_) return;
+  updatesToDrop_ = false;
+  std::size_t kept = 0;
+  for (const Update& entry : updates_) {
+    Node* node = entry.node;
+    if (!node) continue;
+    if (!node->updateScheduled_) {
+      node->updateList_ = nullptr;
+      continue;
+    }
+    node->updateIndex_ = kept;
+    updates_[kept++] = entry;
+  }
+  updates_.resize(kept);
 }
 
 void Scheduler::reset() {
   for (const auto& timer : timers_) timer->finished = true;
   if (!firing_) dropFinished();
-  for (Node* node : updates_) {
-    if (!node) continue;
-    node->updateScheduled_ = false;
-    node->updateList_ = nullptr;
+  for (const Update& entry : updates_) {
+    if (!entry.node) continue;
+    entry.node->updateScheduled_ = false;
+    entry.node->updateList_ = nullptr;
   }
   updates_.clear();
+  updatesToDrop_ = false;
 }
 
 }  // namespace platform

@@ -35,7 +35,8 @@ class Scheduler {
   bool isScheduled(TimerId id) const;
   bool isPaused(TimerId id) const;
 
-  // Per-node updates run only while the node is in the running scene.
+  // Per-node updates run only while the node is in the running scene, and not while it is idle
+  // (Node::setUpdateIdle).
   void scheduleUpdate(Node& node);
   void unscheduleUpdate(Node& node);
   bool isUpdateScheduled(const Node& node) const;
@@ -47,6 +48,8 @@ class Scheduler {
   void reset();
   // Called by a node going away.
   void forgetUpdate(Node& node);
+  // Called by a node that became idle or busy.
+  void markIdle(Node& node);
 
  private:
   struct Timer;
@@ -54,18 +57,25 @@ class Scheduler {
     double time;
     TimerId id;
   };
+  // Idle is kept beside the pointer so that a pass skips idle nodes without reading them.
+  struct Update {
+    Node* node;
+    bool idle;
+  };
 
   Timer* find(TimerId id) const;
   TimerId add(std::unique_ptr<Timer> timer, double delay);
   void fire(Timer& timer);
   void dropFinished();
+  void dropUnscheduled();
 
   const Clock& clock_;
   std::vector<std::unique_ptr<Timer>> timers_;  // sorted by id
   std::vector<Due> due_;
   // By plain pointer, null where a node went away; nodes removed from the tree during the pass
   // live until it ends (Node::RemovalHold).
-  std::vector<Node*> updates_;
+  std::vector<Update> updates_;
+  bool updatesToDrop_ = false;  // some entry was unscheduled or forgotten since the last pass
   TimerId nextId_ = 1;
   bool firing_ = false;
 };

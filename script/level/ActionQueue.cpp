@@ -1,13 +1,39 @@
 #include "script/level/ActionQueue.h"
 
+void ActionQueue::push(Entry action)
+{
+    state_.actions.push_back(std::move(action));
+    owner_.setUpdateIdle(false);
+}
+
+void ActionQueue::clear()
+{
+    state_ = State{};
+    owner_.setUpdateIdle(true);
+}
+
 ActionQueue::State ActionQueue::take()
 {
     State taken = std::move(state_);
     state_ = State{};
+    owner_.setUpdateIdle(true);
     return taken;
 }
 
-bool ActionQueue::step(platform::Node& owner, double dt)
+void ActionQueue::restore(State state)
+{
+    state_ = std::move(state);
+    syncIdle();
+}
+
+bool ActionQueue::step(double dt)
+{
+    const bool stepped = stepOnce(dt);
+    syncIdle();
+    return stepped;
+}
+
+bool ActionQueue::stepOnce(double dt)
 {
     if (isIdle())
         return false;
@@ -17,9 +43,9 @@ bool ActionQueue::step(platform::Node& owner, double dt)
         // Hold the action: its start may clear or refill this queue.
         const Entry starting = *state_.current;
         if (auto* frame = std::get_if<XCustomActionPtr>(&starting))
-            (*frame)->startWithTarget(owner);
+            (*frame)->startWithTarget(owner_);
         else
-            owner.runAction(std::get<platform::ActionPtr>(starting));
+            owner_.runAction(std::get<platform::ActionPtr>(starting));
         if (!state_.current || *state_.current != starting)
             return std::holds_alternative<XCustomActionPtr>(starting);
     }

@@ -11,6 +11,8 @@
 
 // A view's first-in, first-out queue of per-frame and engine actions, run one after another on
 // the view, at most one start per frame. The queue owns a reference to every action it holds.
+// The view's update does nothing but step the queue, so the queue keeps the view's update idle
+// while it is empty: most views on a board wait most of the time.
 class ActionQueue {
 public:
     using Entry = std::variant<XCustomActionPtr, platform::ActionPtr>;
@@ -21,17 +23,25 @@ public:
         std::optional<Entry> current;
     };
 
-    void push(Entry action) { state_.actions.push_back(std::move(action)); }
+    explicit ActionQueue(platform::Node& owner) : owner_(owner) { owner_.setUpdateIdle(true); }
+    ActionQueue(const ActionQueue&) = delete;
+    ActionQueue& operator=(const ActionQueue&) = delete;
+
+    void push(Entry action);
     // One frame step on the owner. True when a per-frame action was stepped in it.
-    bool step(platform::Node& owner, double dt);
+    bool step(double dt);
     // Drops the queue and the running action; a dropped engine action runs on unobserved.
-    void clear() { state_ = State{}; }
+    void clear();
     bool isIdle() const { return state_.actions.empty() && !state_.current; }
     std::size_t waiting() const { return state_.actions.size(); }
 
     State take();
-    void restore(State state) { state_ = std::move(state); }
+    void restore(State state);
 
 private:
+    bool stepOnce(double dt);
+    void syncIdle() { owner_.setUpdateIdle(isIdle()); }
+
+    platform::Node& owner_;
     State state_;
 };

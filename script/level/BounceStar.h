@@ -35,10 +35,10 @@ protected:
     void onNodeEnter() override;
     void onNodeExit() override { setScheduleUpdateEnable(false); }
     void onNodeCleanup() override;
-    void onUpdate(double dt) override { queue_.step(*this, dt); }
+    void onUpdate(double dt) override { queue_.step(dt); }
 
 private:
-    ActionQueue queue_;
+    ActionQueue queue_{*this};
     ReturnToPool returnToPool_;
     bool onBoard_ = false;
 };

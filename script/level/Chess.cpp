@@ -465,6 +465,6 @@ void Chess::onUpdate(double dt)
 {
     if (queue_.isIdle())
         return;
-    if (queue_.step(*this, dt))
+    if (queue_.step(dt))
         sprite_->setPosition(getPosition());
 }

@@ -143,6 +143,6 @@ private:
     platform::SpritePtr boomAlert_;
     bool isBelongToTarget_ = true;
     bool isLxL_ = false;
-    ActionQueue queue_;
+    ActionQueue queue_{*this};
     std::function<void(const std::shared_ptr<Chess>&)> returnToPool_;
 };

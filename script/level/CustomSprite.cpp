@@ -56,5 +56,5 @@ void CustomSprite::onUpdate(double dt)
 {
     if (queue_.isIdle())
         return;
-    queue_.step(*this, dt);
+    queue_.step(dt);
 }

@@ -43,5 +43,5 @@ private:
     std::string animationName_;
     bool loop_ = false;
     platform::AnimationSpritePtr animation_;
-    ActionQueue queue_;
+    ActionQueue queue_{*this};
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreFixture.h"
@@ -250,4 +253,78 @@ TEST_F(SchedulerTest, AnUpdateMayTakeItsOwnNodeOffTheTreeForGood) {
   director().step(0.1);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(watched.expired());
+}
+
+namespace {
+
+class Logger : public Node {
+ public:
+  Logger(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  void update(double) override {
+    log_.push_back(name_);
+    if (onUpdate) onUpdate();
+  }
+  std::function<void()> onUpdate;
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, IdleNodesAreSkippedAndKeepTheirPlaceInTheUpdateOrder) {
+  std::vector<std::string> log;
+  auto add = [&](const char* name) {
+    auto node = std::make_shared<Logger>(name, log);
+    scene->addChild(node);
+    node->scheduleUpdate();
+    return node;
+  };
+  auto a = add("a");
+  auto b = add("b");
+  auto c = add("c");
+  auto d = add("d");
+  auto frame = [&] {
+    log.clear();
+    director().step(0.1);
+    return log;
+  };
+  using Names = std::vector<std::string>;
+
+  b->setUpdateIdle(true);
+  EXPECT_EQ(frame(), (Names{"a", "c", "d"}));
+  b->setUpdateIdle(false);
+  EXPECT_EQ(frame(), (Names{"a", "b", "c", "d"}));
+
+  // Woken or put to sleep by an earlier update in the same pass.
+  c->setUpdateIdle(true);
+  a->onUpdate = [&] {
+    c->setUpdateIdle(false);
+    d->setUpdateIdle(true);
+  };
+  EXPECT_EQ(frame(), (Names{"a", "b", "c"}));
+  a->onUpdate = nullptr;
+
+  // Entries behind a dropped one still answer to their own node.
+  d->setUpdateIdle(false);
+  a->unscheduleUpdate();
+  frame();
+  c->setUpdateIdle(true);
+  EXPECT_EQ(frame(), (Names{"b", "d"}));
+  b->removeFromParent(false);
+  b.reset();  // freed while scheduled
+  frame();
+  c->setUpdateIdle(false);
+  d->setUpdateIdle(true);
+  EXPECT_EQ(frame(), (Names{"c"}));
+
+  // Idle outlives being unscheduled and scheduled again.
+  c->setUpdateIdle(true);
+  c->unscheduleUpdate();
+  frame();
+  c->scheduleUpdate();
+  EXPECT_EQ(frame(), Names{});
+  c->setUpdateIdle(false);
+  EXPECT_EQ(frame(), (Names{"c"}));
 }

@@ -112,3 +112,29 @@ TEST_F(ActionQueueSteps, RemovalShrinksOnlyAfterAQueuedFall)
         frame();
     EXPECT_EQ(view->getParent(), nullptr);
 }
+
+// An empty queue lets its view's update sleep; every way work comes back must wake it.
+TEST_F(ActionQueueSteps, WorkAddedByAQueuedFunctionOrCarriedAcrossAnAnimationChangeStillRuns)
+{
+    int runs = 0;
+    view->pushAction(XCallFunc::create([&] {
+        view->moveTo(start.x + 20, start.y, 2 * kDt);
+        view->pushAction(XCallFunc::create([&] { ++runs; }));
+    }));
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_NEAR(view->getPositionX(), start.x + 20, 0.01);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(view->isIdle());
+
+    CustomSprite& sprite = view->sprite();
+    const float scale = sprite.getScaleX();
+    sprite.pushAction(XScaleTo::create(4 * kDt, 2 * scale, 2 * scale));
+    frame();
+    frame();
+    view->setRemoveRow(true);  // the sprite moves batches with its queue
+    for (int i = 0; i < 4; ++i)
+        frame();
+    EXPECT_NEAR(sprite.getScaleX(), 2 * scale, 0.001);
+    EXPECT_TRUE(sprite.isIdle());
+}
