@@ -44,6 +44,55 @@ private:
     std::size_t depth_ = 0;
 };
 
+std::string tooDeepMessage()
+{
+    return "document nested more than " + std::to_string(kMaxDocumentDepth) + " deep";
+}
+
+// Builds a JSON text's document as the library's own parser does, in the same single walk
+// refusing nesting beyond the limit before anything deeper is built.
+class DepthLimitedBuilder {
+public:
+    using Json = nlohmann::json;
+    explicit DepthLimitedBuilder(Json& document) : dom_(document, false) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) { return dom_.number_float(value, text); }
+    bool string(Json::string_t& value) { return dom_.string(value); }
+    bool binary(Json::binary_t& value) { return dom_.binary(value); }
+    bool start_object(std::size_t size) { return enter() && dom_.start_object(size); }
+    bool key(Json::string_t& value) { return dom_.key(value); }
+    bool end_object() { return leave() && dom_.end_object(); }
+    bool start_array(std::size_t size) { return enter() && dom_.start_array(size); }
+    bool end_array() { return leave() && dom_.end_array(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e)
+    {
+        error = e.what();
+        return false;
+    }
+
+    std::string error;
+    bool tooDeep = false;
+
+private:
+    bool enter()
+    {
+        tooDeep = ++depth_ > kMaxDocumentDepth;
+        return !tooDeep;
+    }
+    bool leave()
+    {
+        --depth_;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    std::size_t depth_ = 0;
+};
+
 void setError(std::string* error, std::string text)
 {
     if (error) {
@@ -51,16 +100,15 @@ void setError(std::string* error, std::string text)
     }
 }
 
-// Both readers first walk the input without building it, so that nothing deeper than the limit is
-// ever built (the MessagePack decoder itself recurses per level).
+// MessagePack is first walked without being built, so that nothing deeper than the limit is ever
+// built (its decoder recurses per level).
 bool checked(std::string_view input, nlohmann::json::input_format_t format, std::string* error)
 {
     DepthCheck check;
     if (nlohmann::json::sax_parse(input, &check, format)) {
         return true;
     }
-    setError(error, check.tooDeep ? "document nested more than " + std::to_string(kMaxDocumentDepth) + " deep"
-                                  : check.error);
+    setError(error, check.tooDeep ? tooDeepMessage() : check.error);
     return false;
 }
 
@@ -74,15 +122,18 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::string* erro
         setError(error, "a zero byte in a JSON text");
         return std::nullopt;
     }
-    if (!checked(text, nlohmann::json::input_format_t::json, error)) {
-        return std::nullopt;
-    }
+    nlohmann::json document;
+    DepthLimitedBuilder builder(document);
     try {
-        return nlohmann::json::parse(text);
+        if (nlohmann::json::sax_parse(text, &builder)) {
+            return document;
+        }
     } catch (const nlohmann::json::exception& e) {
         setError(error, e.what());
         return std::nullopt;
     }
+    setError(error, builder.tooDeep ? tooDeepMessage() : builder.error);
+    return std::nullopt;
 }
 
 std::optional<nlohmann::json> parseMsgPack(std::string_view bytes, std::string* error)
