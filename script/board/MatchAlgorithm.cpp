@@ -7,8 +7,8 @@ namespace MatchAlgorithm {
 namespace {
 
 // Walks one way from the start cell; offsets that name no position are skipped.
-template <class CellAt>
-void walk(const Board& board, const Grid* start, int from, int to, int step, int n, Cells& out,
+template <class Out, class CellAt>
+void walk(const Board& board, const Grid* start, int from, int to, int step, int n, Out& out,
           const CellAt& cellAt)
 {
     for (int offset = from; step > 0 ? offset <= to : offset >= to; offset += step) {
@@ -20,6 +20,63 @@ void walk(const Board& board, const Grid* start, int from, int to, int step, int
         if (static_cast<int>(out.size()) < n)
             out.push_back(*index);
     }
+}
+
+// Stands in for the cells where only their number matters: most searches find no run, and
+// building the cells of each one would allocate for every cell of every pass.
+struct Count {
+    int cells = 0;
+    std::size_t size() const { return static_cast<std::size_t>(cells); }
+    void push_back(int) { ++cells; }
+};
+
+template <class Out>
+void lineX(int index, const Board& board, int n, Out& out)
+{
+    const int row0 = board.rowOf(index);
+    const int col = board.colOf(index);
+    const int columns = board.columns();
+    const Grid* start = board.at(index);
+    auto cellAt = [&](int offset) -> std::optional<int> {
+        const int c = col + offset;
+        if (c < 1 || c > columns)
+            return std::nullopt;
+        return board.indexOf(row0, c);
+    };
+    walk(board, start, 0, -columns, -1, n, out, cellAt);
+    walk(board, start, 1, columns, 1, n, out, cellAt);
+}
+
+template <class Out>
+void lineY(int index, const Board& board, int n, Out& out)
+{
+    const int row0 = board.rowOf(index);
+    const int col = board.colOf(index);
+    const int rows = board.rows();
+    const Grid* start = board.at(index);
+    // Row 0 never joins a vertical run; below the last row there is no cell.
+    auto cellAt = [&](int offset) -> std::optional<int> {
+        const int r = row0 + offset;
+        if (r < 1 || r > rows)
+            return std::nullopt;
+        return board.indexOf(r, col);
+    };
+    walk(board, start, 0, -rows, -1, n, out, cellAt);
+    walk(board, start, 1, rows, 1, n, out, cellAt);
+}
+
+int countX(int index, const Board& board, int n)
+{
+    Count count;
+    lineX(index, board, n, count);
+    return count.cells;
+}
+
+int countY(int index, const Board& board, int n)
+{
+    Count count;
+    lineY(index, board, n, count);
+    return count.cells;
 }
 
 std::optional<MatchResult> named(std::optional<Cells> cells, MatchKind kind)
@@ -56,56 +113,33 @@ using Finder = std::optional<MatchResult> (*)(int, const Board&);
 
 Cells findX(int index, const Board& board, int n)
 {
-    const int row0 = board.rowOf(index);
-    const int col = board.colOf(index);
-    const int columns = board.columns();
-    const Grid* start = board.at(index);
-    auto cellAt = [&](int offset) -> std::optional<int> {
-        const int c = col + offset;
-        if (c < 1 || c > columns)
-            return std::nullopt;
-        return board.indexOf(row0, c);
-    };
     Cells out;
-    walk(board, start, 0, -columns, -1, n, out, cellAt);
-    walk(board, start, 1, columns, 1, n, out, cellAt);
+    lineX(index, board, n, out);
     return out;
 }
 
 Cells findY(int index, const Board& board, int n)
 {
-    const int row0 = board.rowOf(index);
-    const int col = board.colOf(index);
-    const int rows = board.rows();
-    const Grid* start = board.at(index);
-    // Row 0 never joins a vertical run; below the last row there is no cell.
-    auto cellAt = [&](int offset) -> std::optional<int> {
-        const int r = row0 + offset;
-        if (r < 1 || r > rows)
-            return std::nullopt;
-        return board.indexOf(r, col);
-    };
     Cells out;
-    walk(board, start, 0, -rows, -1, n, out, cellAt);
-    walk(board, start, 1, rows, 1, n, out, cellAt);
+    lineY(index, board, n, out);
     return out;
 }
 
 std::optional<Run> findOnePass(int index, const Board& board, int n)
 {
-    if (Cells row = findX(index, board, n); static_cast<int>(row.size()) == n)
-        return Run{FINDDIR_X, std::move(row)};
-    if (Cells column = findY(index, board, n); static_cast<int>(column.size()) == n)
-        return Run{FINDDIR_Y, std::move(column)};
+    if (countX(index, board, n) == n)
+        return Run{FINDDIR_X, findX(index, board, n)};
+    if (countY(index, board, n) == n)
+        return Run{FINDDIR_Y, findY(index, board, n)};
     return std::nullopt;
 }
 
 std::optional<Cells> findTwoPass(int index, const Board& board)
 {
-    Cells row = findX(index, board, 3);
-    Cells column = findY(index, board, 3);
-    if (row.size() != 3 || column.size() != 3)
+    if (countX(index, board, 3) != 3 || countY(index, board, 3) != 3)
         return std::nullopt;
+    Cells row = findX(index, board, 3);
+    const Cells column = findY(index, board, 3);
     for (int cell : column) {
         if (cell != index)
             row.push_back(cell);

@@ -6,17 +6,18 @@ void ActionQueue::push(Entry action)
     owner_.setUpdateIdle(false);
 }
 
+// Emptied in place: a fresh deque would allocate, and views are cleared whenever they leave the board.
 void ActionQueue::clear()
 {
-    state_ = State{};
+    state_.actions.clear();
+    state_.current.reset();
     owner_.setUpdateIdle(true);
 }
 
 ActionQueue::State ActionQueue::take()
 {
     State taken = std::move(state_);
-    state_ = State{};
-    owner_.setUpdateIdle(true);
+    clear();
     return taken;
 }
 
