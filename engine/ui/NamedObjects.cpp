@@ -3,11 +3,22 @@
 #include "engine/CommonText.h"
 #include "engine/ui/LayoutMarks.h"
 
+#include <cstdint>
+
 using platform::NodePtr;
 
 namespace {
 
-std::string poolKey(const nlohmann::json& id) { return Common::dumpTable(id); }
+// Whole numbers, most ids, written as the JSON text would write them, without a serializer:
+// every lookup while a layout is built makes a key.
+std::string poolKey(const nlohmann::json& id)
+{
+    if (id.is_number_unsigned())
+        return std::to_string(id.get<std::uint64_t>());
+    if (id.is_number_integer())
+        return std::to_string(id.get<std::int64_t>());
+    return Common::dumpTable(id);
+}
 
 }  // namespace
 

@@ -118,7 +118,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (cleanup) keep->cleanup();
   // onExit may have changed the tree: look the child up again.
   if (keep->parent_ != this) return;
-  std::erase_if(children_, [child](const NodePtr& c) { return c.get() == child; });
+  children_.erase(std::find(children_.begin(), children_.end(), keep));
   keep->parent_ = nullptr;
   if (heldRemovals) heldRemovals->push_back(keep);
 }

@@ -41,6 +41,9 @@ TEST_F(ObjectOperatorTest, NumberAndTextIdsNeverMatch)
     ASSERT_TRUE(node(1));
     ASSERT_TRUE(node("1"));
     EXPECT_NE(node(1), node("1"));
+    EXPECT_EQ(node(json(1u)), node(1)) << "a whole number is one id however it was read";
+    EXPECT_FALSE(node(1.0));
+    EXPECT_FALSE(node(-1));
     EXPECT_FALSE(NamedObjects::instance().getNameByObject(*node("1"))) << "unknown is never registered";
 }
 
