@@ -6,6 +6,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/Random.h"
 #include "platform/render/AppOptions.h"
+#include "platform/render/PictureMemory.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/FileUtils.h"
@@ -97,6 +98,7 @@ int runWindowed(const StartupOptions& startup) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PictureMemory::keepForReuse();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
   const std::optional<StartupOptions> startup = Main::parseCommandLine(arguments, &error);

@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Director.h"
-#include "platform/render/PictureMemory.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 
@@ -59,7 +58,6 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int h
       height_(height),
       context_(renderer, width, height, uploadFormatFor(renderer)) {
   if (target_) context_.setDirectTarget(target_);
-  PictureMemory::keepForReuse();
 }
 
 // SDL's software renderer has fast blitters (scaled, tinted, blended) only for ARGB8888 targets
