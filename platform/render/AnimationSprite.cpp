@@ -15,6 +15,7 @@ bool AnimationSprite::setAnimation(const std::string& name, bool loop, bool auto
   if (!animation || animation->getFrames().empty()) return false;
   animation_ = std::move(animation);
   cycle_.reset();
+  steadyUntil_ = kNever;
   loop_ = loop;
   playing_ = false;
   unscheduleUpdate();
@@ -30,6 +31,7 @@ const std::string& AnimationSprite::getAnimationName() const {
 
 void AnimationSprite::setCycle(int passes, double restSeconds) {
   cycle_ = Cycle{std::max(passes, 1), std::max(restSeconds, 0.0)};
+  steadyUntil_ = kNever;
 }
 
 void AnimationSprite::run() {
@@ -37,6 +39,7 @@ void AnimationSprite::run() {
   playing_ = true;
   elapsed_ = 0;
   runsDone_ = 0;
+  steadyUntil_ = kNever;
   showFrame(0);
   scheduleUpdate();
 }
@@ -62,17 +65,22 @@ void AnimationSprite::showFrame(int index) {
   // Most updates fall on the frame already shown: setting it again would only mark the
   // transform dirty, every frame, for every piece on the board.
   const Size size = displaySized ? display : frame ? frame->getOriginalSize() : Size{};
-  if (index == frameIndex_ && getSpriteFrame() == frame && getContentSize().width == size.width &&
-      getContentSize().height == size.height)
-    return;
-  frameIndex_ = index;
-  setSpriteFrame(frame);
-  if (displaySized) setContentSize(display);
+  if (index != frameIndex_ || getSpriteFrame() != frame || getContentSize().width != size.width ||
+      getContentSize().height != size.height) {
+    frameIndex_ = index;
+    setSpriteFrame(frame);
+    if (displaySized) setContentSize(display);
+  }
+  shownFrame_ = getSpriteFrame().get();
+  shownSize_ = getContentSize();
+  shownDisplay_ = display;
 }
 
 void AnimationSprite::update(double dt) {
   if (!playing_ || !animation_) return;
   elapsed_ += dt;
+  if (dt >= 0 && elapsed_ < steadyUntil_ && stillShown()) return;
+  steadyUntil_ = kNever;
   if (cycle_ && loop_) {
     updateCycle(*cycle_);
     return;
@@ -94,7 +102,18 @@ void AnimationSprite::update(double dt) {
     return;
   }
   const int count = static_cast<int>(animation_->getFrames().size());
-  showFrame(std::min(count - 1, static_cast<int>(std::floor(elapsed_ / animation_->getDelayPerUnit()))));
+  const double delay = animation_->getDelayPerUnit();
+  const int index = std::min(count - 1, static_cast<int>(std::floor(elapsed_ / delay)));
+  showFrame(index);
+  // Until well before this frame's end (or the run's), the reckoning above can give no other frame.
+  steadyUntil_ = std::min((index + 1) * delay, duration) - kBoundaryMargin;
+}
+
+// What the last reckoning showed is still what the sprite shows.
+bool AnimationSprite::stillShown() const {
+  return getSpriteFrame().get() == shownFrame_ && getContentSize().width == shownSize_.width &&
+         getContentSize().height == shownSize_.height && animation_->getDisplaySize().width == shownDisplay_.width &&
+         animation_->getDisplaySize().height == shownDisplay_.height;
 }
 
 void AnimationSprite::updateCycle(const Cycle& cycle) {

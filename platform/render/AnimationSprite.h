@@ -51,6 +51,12 @@ class AnimationSprite : public Sprite {
     double rest;
   };
   void updateCycle(const Cycle& cycle);
+  bool stillShown() const;
+
+  // Most updates fall well inside the frame already shown, and need not reckon it again; near a
+  // frame's end they always do, so the frame chosen is the one the running sum of times gives.
+  static constexpr double kNever = -1.0;
+  static constexpr double kBoundaryMargin = 1e-9;
 
   AnimationPtr animation_;
   std::optional<Cycle> cycle_;
@@ -59,6 +65,10 @@ class AnimationSprite : public Sprite {
   double elapsed_ = 0;
   int runsDone_ = 0;
   int frameIndex_ = 0;
+  double steadyUntil_ = kNever;
+  const SpriteFrame* shownFrame_ = nullptr;
+  Size shownSize_;
+  Size shownDisplay_;
   std::function<void()> onComplete_;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/render/AnimationSprite.h"
 #include "platform/render/TextureCache.h"
 
+#include <cmath>
+
 namespace platform::testing {
 namespace {
 
@@ -120,6 +122,33 @@ TEST_F(AnimationTest, EndlessLoopNeverCallsBack) {
   Director::instance().runFor(5);
   EXPECT_TRUE(sprite->isPlaying());
   EXPECT_EQ(completions, 0);
+}
+
+// Stepped at the game's rate, a looping play shows at every step the frame its running sum of
+// steps gives, frame ends that fall exactly on a step included; a frame set from outside between
+// two of its changes is put right at the next step, and a cycle set mid-frame applies at once.
+TEST_F(AnimationTest, EveryStepShowsTheFrameItsRunningTimeGives) {
+  writeSet();
+  int completions = 0;
+  AnimationSpritePtr sprite = play(true, &completions);
+  const AnimationPtr animation = AnimationCache::instance().getAnimation("strip");
+  const double delay = animation->getDelayPerUnit();
+  double elapsed = 0;
+  for (int step = 1; step <= 200; ++step) {
+    Director::instance().step(1.0 / 60);
+    elapsed += 1.0 / 60;
+    while (elapsed >= animation->getDuration()) elapsed -= animation->getDuration();
+    ASSERT_EQ(sprite->getCurrentFrameIndex(), static_cast<int>(std::floor(elapsed / delay))) << "step " << step;
+  }
+  const int shown = sprite->getCurrentFrameIndex();
+  sprite->setSpriteFrame(animation->getFrames()[static_cast<std::size_t>((shown + 1) % 3)]);
+  sprite->setContentSize(Size{5, 5});
+  Director::instance().step(1.0 / 60);
+  EXPECT_EQ(sprite->getSpriteFrame(), animation->getFrames()[static_cast<std::size_t>(sprite->getCurrentFrameIndex())]);
+  EXPECT_EQ(sprite->getContentSize(), (Size{20, 20}));
+  sprite->setCycle(1, 10);
+  Director::instance().step(0.31);  // past the one pass, in its rest
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 0);
 }
 
 // Two passes of 0.3 s, then 0.5 s of rest on the first frame, then again, for ever.
