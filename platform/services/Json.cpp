@@ -6,51 +6,12 @@
 namespace platform {
 namespace {
 
-// Walks the input without building it, refusing nesting beyond the limit.
-class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return leave(); }
-    bool start_array(std::size_t) override { return enter(); }
-    bool end_array() override { return leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override
-    {
-        error = e.what();
-        return false;
-    }
-
-    std::string error;
-    bool tooDeep = false;
-
-private:
-    bool enter()
-    {
-        tooDeep = ++depth_ > kMaxDocumentDepth;
-        return !tooDeep;
-    }
-    bool leave()
-    {
-        --depth_;
-        return true;
-    }
-    std::size_t depth_ = 0;
-};
-
 std::string tooDeepMessage()
 {
     return "document nested more than " + std::to_string(kMaxDocumentDepth) + " deep";
 }
 
-// Builds a JSON text's document as the library's own parser does, in the same single walk
-// refusing nesting beyond the limit before anything deeper is built.
+// Builds a document as the library's own parsers do, refusing nesting beyond the limit on the way.
 class DepthLimitedBuilder {
 public:
     using Json = nlohmann::json;
@@ -100,16 +61,22 @@ void setError(std::string* error, std::string text)
     }
 }
 
-// MessagePack is first walked without being built, so that nothing deeper than the limit is ever
-// built (its decoder recurses per level).
-bool checked(std::string_view input, nlohmann::json::input_format_t format, std::string* error)
+// The document of a JSON text or MessagePack bytes, built in one walk that refuses nesting
+// beyond the limit before anything deeper is built (the MessagePack reader recurses per level).
+std::optional<nlohmann::json> build(std::string_view input, nlohmann::json::input_format_t format, std::string* error)
 {
-    DepthCheck check;
-    if (nlohmann::json::sax_parse(input, &check, format)) {
-        return true;
+    nlohmann::json document;
+    DepthLimitedBuilder builder(document);
+    try {
+        if (nlohmann::json::sax_parse(input, &builder, format)) {
+            return document;
+        }
+    } catch (const nlohmann::json::exception& e) {
+        setError(error, e.what());
+        return std::nullopt;
     }
-    setError(error, check.tooDeep ? tooDeepMessage() : check.error);
-    return false;
+    setError(error, builder.tooDeep ? tooDeepMessage() : builder.error);
+    return std::nullopt;
 }
 
 } // namespace
@@ -122,31 +89,12 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::string* erro
         setError(error, "a zero byte in a JSON text");
         return std::nullopt;
     }
-    nlohmann::json document;
-    DepthLimitedBuilder builder(document);
-    try {
-        if (nlohmann::json::sax_parse(text, &builder)) {
-            return document;
-        }
-    } catch (const nlohmann::json::exception& e) {
-        setError(error, e.what());
-        return std::nullopt;
-    }
-    setError(error, builder.tooDeep ? tooDeepMessage() : builder.error);
-    return std::nullopt;
+    return build(text, nlohmann::json::input_format_t::json, error);
 }
 
 std::optional<nlohmann::json> parseMsgPack(std::string_view bytes, std::string* error)
 {
-    if (!checked(bytes, nlohmann::json::input_format_t::msgpack, error)) {
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::from_msgpack(bytes);
-    } catch (const nlohmann::json::exception& e) {
-        setError(error, e.what());
-        return std::nullopt;
-    }
+    return build(bytes, nlohmann::json::input_format_t::msgpack, error);
 }
 
 std::optional<std::string> dumpJson(const nlohmann::json& value, int indent)
