@@ -82,6 +82,7 @@ BlendFunc ParticleSystem::getBlendFunc() const {
 void ParticleSystem::resetSystem() {
   particles_.clear();
   active_ = true;
+  setUpdateIdle(false);
   removing_ = false;
   elapsed_ = 0;
   emitCounter_ = 0;
@@ -119,7 +120,19 @@ void ParticleSystem::update(double dt) {
   }
   for (Particle& particle : particles_) step(particle, seconds);
   std::erase_if(particles_, [](const Particle& particle) { return particle.life <= 0; });
-  if (!active_ && particles_.empty() && autoRemove_) removeWhenFinished();
+  if (!active_ && particles_.empty()) {
+    if (autoRemove_) {
+      removeWhenFinished();
+    } else {
+      setUpdateIdle(true);  // nothing to step until the system is reset
+    }
+  }
+}
+
+void ParticleSystem::setAutoRemoveOnFinish(bool autoRemove) {
+  autoRemove_ = autoRemove;
+  // A finished system that now removes itself needs its next update.
+  if (autoRemove) setUpdateIdle(false);
 }
 
 void ParticleSystem::emit() {

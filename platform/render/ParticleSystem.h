@@ -33,7 +33,7 @@ class ParticleSystem : public Node {
   const TexturePtr& getTexture() const { return texture_; }
   BlendFunc getBlendFunc() const;
 
-  void setAutoRemoveOnFinish(bool autoRemove) { autoRemove_ = autoRemove; }
+  void setAutoRemoveOnFinish(bool autoRemove);
   bool isAutoRemoveOnFinish() const { return autoRemove_; }
   // Drops every particle and starts emitting again from time 0.
   void resetSystem();

@@ -94,6 +94,20 @@ TEST_F(ParticleTest, StopAndResetAndMaximum) {
   EXPECT_GT(system->getParticleCount(), 0u);
 }
 
+// A finished system waits without being stepped; told afterwards to remove itself, it does at the
+// next frame.
+TEST_F(ParticleTest, AFinishedSystemToldToRemoveItselfGoes) {
+  ParticleSystemPtr system = ParticleSystem::createWithDefinition(burst());
+  scene_->addChild(system);
+  Director::instance().runFor(3);
+  ASSERT_FALSE(system->isActive());
+  ASSERT_EQ(system->getParticleCount(), 0u);
+  EXPECT_EQ(system->getParent(), scene_.get());
+  system->setAutoRemoveOnFinish(true);
+  Director::instance().runFor(0.05);
+  EXPECT_EQ(system->getParent(), nullptr);
+}
+
 TEST_F(ParticleTest, SameSeedSameParticles) {
   auto positionsAfterRun = [this] {
     gameRandom().seed(99);
