@@ -233,7 +233,7 @@ void Texture::decodeTogether(std::span<const Texture* const> textures, SDL_Rende
   const auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       DecodeJob& job = jobs[i];
-      job.surface = PngDecoder::decode(job.view);
+      job.surface = PngDecoder::decode(job.encoded());
       for (std::size_t ready = created.load(); ready <= i; ready = created.load()) created.wait(ready);
       if (job.pixels && job.surface && job.surface->w == job.texture->width_ && job.surface->h == job.texture->height_) {
         job.opaque = copyAsArgb(job.surface, job.pixels, job.pitch);
@@ -269,11 +269,9 @@ std::vector<Texture::DecodeJob> Texture::decodeJobs(std::span<const Texture* con
     if (!taken.insert(texture).second) continue;
     DecodeJob job;
     job.texture = texture;
-    job.view = texture->encoded_;
-    if (job.view.empty()) {
+    if (texture->encoded_.empty()) {
       job.bytes = texture->source_();
       if (!job.bytes) continue;
-      job.view = *job.bytes;
     }
     jobs.push_back(std::move(job));
   }
@@ -282,6 +280,12 @@ std::vector<Texture::DecodeJob> Texture::decodeJobs(std::span<const Texture* con
            static_cast<long long>(b.texture->width_) * b.texture->height_;
   });
   return jobs;
+}
+
+// Taken where the bytes lie when decoded: a job is moved while the jobs are gathered and sorted,
+// and a short string moves its bytes with it.
+std::string_view Texture::DecodeJob::encoded() const {
+  return bytes ? std::string_view(*bytes) : std::string_view(texture->encoded_);
 }
 
 void Texture::DecodeJob::finish(SDL_Renderer* renderer) {

@@ -97,8 +97,7 @@ class Texture {
   // One picture decoded with others: its bytes, its pixels, and the texture they go to.
   struct DecodeJob {
     const Texture* texture = nullptr;
-    std::optional<std::string> bytes;
-    std::string_view view;
+    std::optional<std::string> bytes;  // read from the source, when the texture keeps none
     SDL_Surface* surface = nullptr;
     SDL_Texture* upload = nullptr;
     void* pixels = nullptr;
@@ -106,6 +105,7 @@ class Texture {
     bool written = false;
     bool opaque = false;
 
+    std::string_view encoded() const;
     void finish(SDL_Renderer* renderer);
   };
 

@@ -267,6 +267,30 @@ TEST_F(ResourceTest, PicturesFirstShownTogetherEachShowTheirOwnFile) {
   EXPECT_TRUE(isColor(pixel(6 + 11 * 7, 50), kRed, 0));
 }
 
+// A source may give back a few bytes only (a file cut short since): decoded together with others,
+// that picture shows nothing and the others still show theirs.
+TEST_F(ResourceTest, APictureWhoseSourceGivesAFewBytesShowsNothingBesideOthers) {
+  const std::string whole = [&] {
+    assets_.writePng("blue.png", solid(10, 10, kBlue)->getSurface());
+    return assets_.read("blue.png");
+  }();
+  std::vector<TexturePtr> pictures;
+  for (int i = 0; i < 4; ++i) {
+    const bool cut = i % 2 == 1;
+    pictures.push_back(Texture::fromPngSource(whole.substr(0, Texture::kPngHeadSize), [whole, cut] {
+      return std::optional<std::string>(cut ? whole.substr(0, 9) : whole);
+    }));
+    ASSERT_TRUE(pictures.back());
+    SpritePtr sprite = Sprite::createWithTexture(pictures.back());
+    sprite->setPosition(6 + 11 * static_cast<float>(i), 50);
+    scene_->addChild(sprite);
+  }
+  render();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(isColor(pixel(6 + 11 * i, 50), i % 2 == 1 ? kBlack : kBlue, 0)) << i;
+  }
+}
+
 // Pictures decoded together are written straight into the renderer's textures: each keeps its
 // channels and its alpha, and only the one opaque everywhere is copied without blending.
 TEST_F(ResourceTest, PicturesFirstShownTogetherKeepTheirAlpha) {
