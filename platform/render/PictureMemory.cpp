@@ -1,5 +1,8 @@
 #include "platform/render/PictureMemory.h"
 
+// Any C library header defines __GLIBC__: without one first the check below is always false.
+#include <cstddef>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
