@@ -57,6 +57,23 @@ Lanes combine(Lanes source, Lanes target, const Step& step) {
   }
 }
 
+// Which of four source pixels' alphas are all 0 or all 255, when that decides the result alone:
+// blending or adding a clear texel leaves the target (its alpha bits as the target keeps them),
+// blending an opaque one untinted gives the texel. Most texels of a sprite are one or the other.
+enum class Shortcut { None, Target, Source };
+
+Shortcut shortcutOf(Lanes source, const Step& step) {
+  if (step.blend != SDL_BLENDMODE_BLEND && step.blend != SDL_BLENDMODE_ADD) return Shortcut::None;
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i alphas = _mm_and_si128(source, alphaBits);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xffff) return Shortcut::Target;
+  if (step.blend == SDL_BLENDMODE_BLEND && !step.modulated &&
+      _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits)) == 0xffff) {
+    return Shortcut::Source;
+  }
+  return Shortcut::None;
+}
+
 void drawRow(const std::uint32_t* sourceRow, const int* columns, std::uint32_t* targetRow, int width,
              const Step& step) {
   const Lanes zero = _mm_setzero_si128();
@@ -67,6 +84,12 @@ void drawRow(const std::uint32_t* sourceRow, const int* columns, std::uint32_t* 
                                        static_cast<int>(sourceRow[columns[x + 1]]),
                                        static_cast<int>(sourceRow[columns[x]]));
     const Lanes target = _mm_loadu_si128(reinterpret_cast<const Lanes*>(targetRow + x));
+    const Shortcut shortcut = shortcutOf(source, step);
+    if (shortcut != Shortcut::None) {
+      const Lanes result = shortcut == Shortcut::Target ? target : source;
+      _mm_storeu_si128(reinterpret_cast<Lanes*>(targetRow + x), _mm_and_si128(result, step.kept));
+      continue;
+    }
     const Lanes low = combine(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), step);
     const Lanes high = combine(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), step);
     _mm_storeu_si128(reinterpret_cast<Lanes*>(targetRow + x), _mm_and_si128(_mm_packus_epi16(low, high), step.kept));

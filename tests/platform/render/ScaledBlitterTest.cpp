@@ -17,7 +17,8 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// Noise in every channel, with plenty of fully clear and fully opaque pixels.
+// Noise in every channel, with plenty of fully clear and fully opaque pixels, alone and in runs
+// as a sprite's margins and insides have them (clear ones keep a colour).
 SurfacePtr noise(int width, int height, std::uint32_t seed, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
   std::mt19937 random(seed);
@@ -26,7 +27,8 @@ SurfacePtr noise(int width, int height, std::uint32_t seed, Uint32 format = SDL_
     for (int x = 0; x < width; ++x) {
       const std::uint32_t value = random();
       const std::uint32_t alpha = value >> 24;
-      const std::uint32_t shownAlpha = alpha < 70 ? 0u : alpha > 190 ? 255u : alpha;
+      const int patch = (x / 9 + y / 7) % 4;
+      const std::uint32_t shownAlpha = patch == 0 || alpha < 70 ? 0u : patch == 1 || alpha > 190 ? 255u : alpha;
       row[x] = (value & 0xffffff) | (format == SDL_PIXELFORMAT_ARGB8888 ? shownAlpha << 24 : 0u);
     }
   }
