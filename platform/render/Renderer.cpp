@@ -111,9 +111,7 @@ void Renderer::drawFrame(Node* root) {
     // A software window draws into the window's surface, which a resize replaces.
     context_.setDirectTarget(SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)));
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-  SDL_RenderClear(renderer_);
+  context_.startFrame(SDL_Color{clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a});
   if (root) {
     decodeNewPictures(*root);
     root->visit(context_, AffineTransform::identity(), 255);

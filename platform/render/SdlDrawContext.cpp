@@ -234,19 +234,44 @@ bool SdlDrawContext::copiesWithoutBlending() const {
          std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
 }
 
+void SdlDrawContext::startFrame(SDL_Color colour) { pendingClear_ = colour; }
+
+void SdlDrawContext::clearIfPending() {
+  if (!pendingClear_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
+  SDL_RenderClear(renderer_);
+  pendingClear_.reset();
+}
+
+// An unblended copy writes its pixels whatever the target held; the batch's first two triangles
+// are one copy when they make a rectangle (arrangeBatch keeps it first and whole, unsplit).
+bool SdlDrawContext::overwritesWholeTarget(SDL_BlendMode blend) const {
+  if (blend != SDL_BLENDMODE_NONE || clip_ || !directTarget_ || !texture_ || indices_.size() < 6) return false;
+  const auto corners = copiedCorners(Triangle{indices_[0], indices_[1], indices_[2]},
+                                     Triangle{indices_[3], indices_[4], indices_[5]});
+  const std::optional<ScaledBlitter::Copy> copy = corners ? copyOf(*corners, blend) : std::nullopt;
+  if (!copy || copy->from.w <= 0 || copy->from.h <= 0) return false;
+  const SDL_Rect& to = copy->to;
+  return to.x == 0 && to.y == 0 && to.w == directTarget_->w && to.h == directTarget_->h;
+}
+
 void SdlDrawContext::flush() {
   if (indices_.empty()) {
+    clearIfPending();
     vertices_.clear();
     splits_.clear();
     return;
   }
   SDL_Texture* sdlTexture = texture_ ? texture_->textureFor(renderer_, uploadFormat_) : nullptr;
   if (sdlTexture || !texture_) {
+    const SDL_BlendMode blend = copiesWithoutBlending() ? SDL_BLENDMODE_NONE : sdlBlendOf(blend_);
+    if (sdlTexture && overwritesWholeTarget(blend)) pendingClear_.reset();
+    clearIfPending();
     if (clip_) {
       const SDL_Rect rect = sdlClip();
       SDL_RenderSetClipRect(renderer_, &rect);
     }
-    const SDL_BlendMode blend = copiesWithoutBlending() ? SDL_BLENDMODE_NONE : sdlBlendOf(blend_);
     if (sdlTexture) {
       SDL_SetTextureBlendMode(sdlTexture, blend);
     } else {

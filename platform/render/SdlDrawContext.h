@@ -25,6 +25,10 @@ class SdlDrawContext : public DrawContext {
   void drawTrianglesInRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            BlendFunc blend, const PixelRect& clip) override;
   void flush();
+  // The frame starts cleared to `colour`. The clear is left out when the frame's first copy
+  // overwrites every pixel of a software renderer's target (a full-screen backdrop): on such a
+  // target a clear is a pass over the whole screen that nothing shows.
+  void startFrame(SDL_Color colour);
   // Whether a call's vertices (y up) lie wholly off a screen of that size.
   static bool isOffScreen(std::span<const Vertex> vertices, float screenWidth, float screenHeight);
   // The surface a software renderer draws into: scaled copies are then drawn by
@@ -51,6 +55,8 @@ class SdlDrawContext : public DrawContext {
   void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits, std::vector<int>& out);
   std::vector<int> arrangeBatch();
   bool copiesWithoutBlending() const;
+  bool overwritesWholeTarget(SDL_BlendMode blend) const;
+  void clearIfPending();
 
   SDL_Renderer* renderer_;
   float screenWidth_;
@@ -63,6 +69,7 @@ class SdlDrawContext : public DrawContext {
   std::vector<int> indices_;
   std::vector<int> splits_;  // one for each triangle of indices_: how often it is quartered
   SDL_Surface* directTarget_ = nullptr;
+  std::optional<SDL_Color> pendingClear_;
   int geometryCalls_ = 0;
 };
 
