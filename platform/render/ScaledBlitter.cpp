@@ -149,10 +149,21 @@ void ScaledBlitter::draw(const void* pixels, int pitch, SDL_Surface& target, con
     column = from.x + static_cast<int>(along >> 16);
     along += stepX;
   }
+  const auto rowAt = [&](std::uint32_t place) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels) +
+                                                  (from.y + static_cast<int>(place >> 16)) * pitch);
+  };
+  const std::size_t rowBytes = static_cast<std::size_t>(columns.back() - columns.front() + 1) * 4;
   std::uint32_t down = stepY / 2;
   for (int y = 0; y < to.h; ++y, down += stepY) {
-    const auto* sourceRow = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels) +
-                                                                    (from.y + static_cast<int>(down >> 16)) * pitch);
+    const auto* sourceRow = rowAt(down);
+    // A sprite's rows are too short for the processor to see them coming: ask for the next one.
+    if (y + 1 < to.h) {
+      const auto* next = reinterpret_cast<const char*>(rowAt(down + stepY) + columns.front());
+      for (std::size_t offset = 0; offset < rowBytes + 63; offset += 64) _mm_prefetch(next + offset, _MM_HINT_T0);
+      const char* nextTarget = static_cast<const char*>(target.pixels) + (to.y + y + 1) * target.pitch + to.x * 4;
+      for (int offset = 0; offset < to.w * 4 + 63; offset += 64) _mm_prefetch(nextTarget + offset, _MM_HINT_T0);
+    }
     auto* targetRow = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) +
                       to.x;
     drawRow(sourceRow, columns.data(), targetRow, to.w, step);
