@@ -37,7 +37,8 @@ struct Step {
 };
 
 // SDL's order: tint and fade, premultiply for blend and add, then combine with the target.
-Lanes combine(Lanes source, Lanes target, const Step& step) {
+// Inlined by force: called for every four pixels, out of line it costs more than it does.
+[[gnu::always_inline]] inline Lanes combine(Lanes source, Lanes target, const Step& step) {
   const Lanes full = _mm_set1_epi16(255);
   if (step.modulated) source = div255(_mm_mullo_epi16(source, step.modulate));
   const Lanes alpha = alphaOf(source);
@@ -62,7 +63,7 @@ Lanes combine(Lanes source, Lanes target, const Step& step) {
 // blending an opaque one untinted gives the texel. Most texels of a sprite are one or the other.
 enum class Shortcut { None, Target, Source };
 
-Shortcut shortcutOf(Lanes source, const Step& step) {
+[[gnu::always_inline]] inline Shortcut shortcutOf(Lanes source, const Step& step) {
   if (step.blend != SDL_BLENDMODE_BLEND && step.blend != SDL_BLENDMODE_ADD) return Shortcut::None;
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
   const __m128i alphas = _mm_and_si128(source, alphaBits);
@@ -78,6 +79,15 @@ void drawRow(const std::uint32_t* sourceRow, const int* columns, std::uint32_t* 
              const Step& step) {
   const Lanes zero = _mm_setzero_si128();
   int x = 0;
+  if (step.blend == SDL_BLENDMODE_NONE && !step.modulated) {
+    for (; x + 3 < width; x += 4) {
+      const Lanes source = _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]),
+                                         static_cast<int>(sourceRow[columns[x + 2]]),
+                                         static_cast<int>(sourceRow[columns[x + 1]]),
+                                         static_cast<int>(sourceRow[columns[x]]));
+      _mm_storeu_si128(reinterpret_cast<Lanes*>(targetRow + x), _mm_and_si128(source, step.kept));
+    }
+  }
   for (; x + 3 < width; x += 4) {
     const Lanes source = _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]),
                                        static_cast<int>(sourceRow[columns[x + 2]]),
@@ -126,7 +136,7 @@ bool ScaledBlitter::takes(const SDL_Rect& pictureBounds, const SDL_Surface& targ
     case SDL_BLENDMODE_BLEND:
     case SDL_BLENDMODE_ADD:
     case SDL_BLENDMODE_MOD: return true;
-    case SDL_BLENDMODE_NONE: return modulates(copy.modulate);
+    case SDL_BLENDMODE_NONE: return true;
     default: return false;
   }
 }
@@ -157,7 +167,8 @@ void ScaledBlitter::draw(const void* pixels, int pitch, SDL_Surface& target, con
   std::uint32_t down = stepY / 2;
   for (int y = 0; y < to.h; ++y, down += stepY) {
     const auto* sourceRow = rowAt(down);
-    // A sprite's rows are too short for the processor to see them coming: ask for the next one.
+    // The processor does not see the next row coming (a sprite's rows are short, a shrinking
+    // copy skips rows): ask for it.
     if (y + 1 < to.h) {
       const auto* next = reinterpret_cast<const char*>(rowAt(down + stepY) + columns.front());
       for (std::size_t offset = 0; offset < rowBytes + 63; offset += 64) _mm_prefetch(next + offset, _MM_HINT_T0);

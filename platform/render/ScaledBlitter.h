@@ -19,8 +19,7 @@ class ScaledBlitter {
 
   // Whether draw() takes the copy. It does not when SDL would do no worse or something else: not
   // scaled (SDL's unscaled blits are fast), not wholly inside `clip` and the target (SDL clips
-  // its own way), outside the picture, a target in another format, another blend, or an untinted
-  // plain copy (SDL's stretch is fast).
+  // its own way), outside the picture, a target in another format or another blend.
   static bool takes(const SDL_Rect& pictureBounds, const SDL_Surface& target, const SDL_Rect& clip, const Copy& copy);
   // `pixels` and `pitch` are the ARGB8888 picture's; only for a copy takes() accepted.
   static void draw(const void* pixels, int pitch, SDL_Surface& target, const Copy& copy);

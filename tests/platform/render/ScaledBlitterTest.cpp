@@ -63,6 +63,8 @@ const BlitCase kCases[] = {
     {SDL_BLENDMODE_MOD, {255, 255, 255, 255}, {20, 20, 50, 50}, {0, 100, 1, 60}},
     {SDL_BLENDMODE_MOD, {128, 64, 255, 200}, {0, 50, 160, 1}, {0, 0, 159, 3}},
     {SDL_BLENDMODE_NONE, {255, 0, 128, 255}, {1, 2, 130, 140}, {5, 6, 61, 62}},
+    {SDL_BLENDMODE_NONE, {255, 255, 255, 255}, {0, 0, 160, 160}, {0, 0, 80, 80}},
+    {SDL_BLENDMODE_NONE, {255, 255, 255, 255}, {3, 1, 101, 77}, {2, 9, 190, 41}},
     {SDL_BLENDMODE_NONE, {255, 255, 255, 99}, {0, 0, 160, 160}, {0, 0, 159, 159}},
 };
 
@@ -103,7 +105,6 @@ TEST(ScaledBlitterTest, LeavesToSdlWhatItWouldNotDrawTheSame) {
       {"past the target", {{0, 0, 40, 40}, {90, 90, 20, 20}, plain, SDL_BLENDMODE_BLEND}},
       {"outside the picture", {{30, 30, 40, 40}, {20, 20, 20, 20}, plain, SDL_BLENDMODE_BLEND}},
       {"empty", {{0, 0, 0, 40}, {20, 20, 20, 20}, plain, SDL_BLENDMODE_BLEND}},
-      {"a plain stretch", {{0, 0, 40, 40}, {20, 20, 20, 20}, plain, SDL_BLENDMODE_NONE}},
       {"multiplied", {{0, 0, 40, 40}, {20, 20, 20, 20}, plain, SDL_BLENDMODE_MUL}},
   };
   for (const auto& r : refused) EXPECT_FALSE(ScaledBlitter::takes(bounds, *target, clip, r.copy)) << r.what;
