@@ -20,7 +20,7 @@ FontLibrary::~FontLibrary() {
 std::string FontLibrary::resolve(const std::string& name) const {
   std::string file = name;
   if (file.size() < 4 || file.compare(file.size() - 4, 4, ".ttf") != 0) file += ".ttf";
-  if (auto path = FileUtils::instance().fullPathForFilename(file)) return *path;
+  if (auto path = FileUtils::instance().fullPathForPackagedFile(file)) return *path;
   return kFallbackFont;
 }
 

@@ -11,7 +11,7 @@ ParticleDefinitionCache& ParticleDefinitionCache::instance() {
 }
 
 const ParticleDefinition* ParticleDefinitionCache::find(const std::string& file) {
-  const std::optional<std::string> path = FileUtils::instance().fullPathForFilename(file);
+  const std::optional<std::string> path = FileUtils::instance().fullPathForPackagedFile(file);
   if (!path) return nullptr;
   if (auto found = definitions_.find(*path); found != definitions_.end()) return &found->second;
   std::optional<std::string> text = FileUtils::readRegularFile(*path, FileUtils::kMaxDataFileBytes);

@@ -135,6 +135,7 @@ FileUtils& FileUtils::instance()
 void FileUtils::setResourceRoot(const std::string& path)
 {
     resourceRoot_ = absoluteDir(path);
+    forgetPackagedPaths();
 }
 
 const std::string& FileUtils::getResourceRoot() const
@@ -152,11 +153,13 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
 void FileUtils::removeSearchPath(const std::string& path)
 {
     std::erase(searchPaths_, withTrailingSlash(path));
+    forgetPackagedPaths();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     searchPaths_.clear();
+    forgetPackagedPaths();
     for (const auto& path : paths) {
         addSearchPath(path);
     }
@@ -212,6 +215,22 @@ std::optional<std::string> FileUtils::fullPathForFilename(const std::string& nam
         return candidate;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> FileUtils::fullPathForPackagedFile(const std::string& name) const
+{
+    if (const auto found = packagedPaths_.find(name); found != packagedPaths_.end()) {
+        return found->second;
+    }
+    if (packagedPaths_.size() >= kMaxRememberedPaths) {
+        packagedPaths_.clear();
+    }
+    return packagedPaths_.emplace(name, fullPathForFilename(name)).first->second;
+}
+
+void FileUtils::forgetPackagedPaths()
+{
+    packagedPaths_.clear();
 }
 
 std::optional<std::string> FileUtils::getDataFromFile(const std::string& name, std::uint64_t maxBytes) const
@@ -371,6 +390,7 @@ void FileUtils::setWritablePath(const std::string& path)
     writablePath_ = absoluteDir(path);
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
+    forgetPackagedPaths();
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -40,6 +41,10 @@ public:
 
     // Full path of the first regular file found for the name, or nullopt.
     std::optional<std::string> fullPathForFilename(const std::string& name) const;
+    // The same, remembered (found or not) until the search paths or the root change: for packaged
+    // files a screen looks up over and over (fonts, particle definitions), each lookup a file
+    // system call per search path. Not for files the game writes or downloads into a listed folder.
+    std::optional<std::string> fullPathForPackagedFile(const std::string& name) const;
 
     // Whole contents, as bytes, of the file found for the name, when it is at most maxBytes long.
     std::optional<std::string> getDataFromFile(const std::string& name,
@@ -81,8 +86,14 @@ private:
     bool isInsideAllowedRoot(const std::string& absolutePath) const;
     std::string rootedSearchPath(const std::string& path) const;
 
+    void forgetPackagedPaths();
+
+    // Beyond any screen's fonts and effects; a flood of names empties it rather than grow it.
+    static constexpr std::size_t kMaxRememberedPaths = 4096;
+
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> packagedPaths_;
     mutable std::string writablePath_; // filled on first use
 };
 

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 using platform::FileUtils;
 
@@ -126,6 +127,42 @@ TEST_F(SearchPathTest, DamagedDocumentIsReadButDoesNotDecode)
     std::string error;
     EXPECT_EQ(platform::parseJson(*text, &error), std::nullopt);
     EXPECT_FALSE(error.empty());
+}
+
+// Remembered lookups answer as fresh ones do after every change of the search paths or the root.
+TEST_F(SearchPathTest, RememberedLookupsFollowEveryChangeOfTheSearchPaths)
+{
+    TempDir otherAssets;
+    otherAssets.write("hd/pic.txt", "other root");
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"as set up", [] {}},
+        {"content added in front", [&] { files.addSearchPath(content / "hd", true); }},
+        {"content removed", [&] { files.removeSearchPath(content / "hd/"); }},
+        {"paths replaced", [&] { files.setSearchPaths({"scene"}); }},
+        {"paths emptied", [&] { files.setSearchPaths({}); }},
+        {"only the content", [&] { files.setSearchPaths({content / "hd"}); }},
+        {"another root", [&] { files.setSearchPaths({"hd"}), files.setResourceRoot(otherAssets.path()); }},
+        {"another writable folder", [&] { files.setWritablePath(content.path()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        for (const std::string name : {"pic.txt", "only-scene.txt", "root.json", "absent.json"}) {
+            EXPECT_EQ(files.fullPathForPackagedFile(name), files.fullPathForFilename(name)) << name;
+            EXPECT_EQ(files.fullPathForPackagedFile(name), files.fullPathForFilename(name)) << name << ", again";
+        }
+        const std::string inContent = content / "hd/pic.txt";
+        EXPECT_EQ(files.fullPathForPackagedFile(inContent), files.fullPathForFilename(inContent));
+    }
+}
+
+TEST_F(SearchPathTest, AFloodOfNamesStillResolves)
+{
+    for (int i = 0; i < 10000; ++i) {
+        files.fullPathForPackagedFile("absent" + std::to_string(i) + ".txt");
+    }
+    EXPECT_EQ(files.fullPathForPackagedFile("pic.txt"), assets / "hd/pic.txt");
+    EXPECT_EQ(files.fullPathForPackagedFile("absent1.txt"), std::nullopt);
 }
 
 TEST_F(SearchPathTest, BytesAndSizesComeBackExactly)
