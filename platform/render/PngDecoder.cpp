@@ -225,33 +225,96 @@ SDL_Surface* surfaceOwning(unsigned char* pixels, const Header& header) {
   return surface;
 }
 
+// One undone row as ARGB8888 (blue, green, red, alpha in memory); the pixels' alphas anded.
+template <int Bpp>
+std::uint32_t writeArgbRow(const unsigned char* in, int width, unsigned char* out) {
+  std::uint32_t alpha = 0xff000000u;
+  for (int x = 0; x < width; ++x) {
+    const unsigned char* pixel = in + static_cast<std::size_t>(x) * Bpp;
+    std::uint32_t argb = 0;
+    if constexpr (Bpp == 4) {
+      std::uint32_t rgba = 0;
+      std::memcpy(&rgba, pixel, 4);
+      argb = (rgba & 0xff00ff00u) | ((rgba >> 16) & 0xffu) | ((rgba & 0xffu) << 16);
+    } else {
+      argb = 0xff000000u | std::uint32_t{pixel[0]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[2];
+    }
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &argb, 4);
+    alpha &= argb;
+  }
+  return alpha;
+}
+
+// Each row undone into one of two small rows (the one before stays for the next row's filter),
+// then written out in the target's order while it is still at hand.
+template <int Bpp>
+std::optional<bool> undoRowsAsArgb(const unsigned char* raw, const Header& header, unsigned char* pixels, int pitch) {
+  const std::size_t stride = static_cast<std::size_t>(header.width) * Bpp;
+  std::vector<unsigned char> rows(2 * stride);
+  const std::vector<unsigned char> zeros(stride, 0);
+  const unsigned char* above = zeros.data();
+  std::uint32_t alpha = 0xff000000u;
+  for (int y = 0; y < header.height; ++y) {
+    const unsigned char* in = raw + static_cast<std::size_t>(y) * (stride + 1);
+    unsigned char* out = rows.data() + (y % 2) * stride;
+    if (!unfilterRow<Bpp>(in[0], in + 1, above, out, stride)) return std::nullopt;
+    alpha &= writeArgbRow<Bpp>(out, header.width, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    above = out;
+  }
+  return alpha == 0xff000000u;
+}
+
+Header headerOf(const PngDecoder::Inflated& picture) {
+  return Header{picture.width, picture.height, picture.channels};
+}
+
+std::size_t rawSizeOf(const Header& header) {
+  return static_cast<std::size_t>(header.height) * (static_cast<std::size_t>(header.width) * header.channels + 1);
+}
+
 }  // namespace
 
-SDL_Surface* PngDecoder::decode(std::string_view bytes) {
+std::optional<PngDecoder::Inflated> PngDecoder::inflate(std::string_view bytes) {
   std::string compressed;
   const std::optional<Header> header = readChunks(bytes, compressed);
-  if (!header) return nullptr;
-  const std::size_t stride = static_cast<std::size_t>(header->width) * header->channels;
-  const std::size_t rawSize = static_cast<std::size_t>(header->height) * (stride + 1);
-  if (rawSize / PngDecoder::kMaxInflateRatio > compressed.size()) return nullptr;
+  if (!header) return std::nullopt;
+  const std::size_t rawSize = rawSizeOf(*header);
+  if (rawSize / PngDecoder::kMaxInflateRatio > compressed.size()) return std::nullopt;
   // One block for the filtered rows and the pixels: they are undone in place, so no picture-sized
   // memory is reserved, cleared or given back beside the one the surface keeps.
-  const std::size_t size = std::max(rawSize, static_cast<std::size_t>(header->height) * header->width * 4);
-  auto* pixels = static_cast<unsigned char*>(SDL_SIMDAlloc(size));
-  if (!pixels) return nullptr;
+  Inflated picture{header->width, header->height, header->channels,
+                   std::max(rawSize, static_cast<std::size_t>(header->height) * header->width * 4)};
+  picture.block.reset(static_cast<unsigned char*>(SDL_SIMDAlloc(picture.size)));
+  if (!picture.block) return std::nullopt;
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   // Exactly the filtered rows, and a whole stream whose checksum holds.
   const bool inflated = inflater && libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(),
-                                                               pixels + size - rawSize, rawSize,
+                                                               picture.block.get() + picture.size - rawSize, rawSize,
                                                                nullptr) == LIBDEFLATE_SUCCESS;
-  const bool undone = inflated && (header->channels == 4 ? unfilterInPlace<4>(pixels, size, *header)
-                                                         : unfilterInPlace<3>(pixels, size, *header));
-  if (!undone) {
-    SDL_SIMDFree(pixels);
-    return nullptr;
-  }
-  return surfaceOwning(pixels, *header);
+  if (!inflated) return std::nullopt;
+  return picture;
+}
+
+SDL_Surface* PngDecoder::toSurface(Inflated picture) {
+  const Header header = headerOf(picture);
+  unsigned char* pixels = picture.block.get();
+  const bool undone = header.channels == 4 ? unfilterInPlace<4>(pixels, picture.size, header)
+                                           : unfilterInPlace<3>(pixels, picture.size, header);
+  return undone ? surfaceOwning(picture.block.release(), header) : nullptr;
+}
+
+std::optional<bool> PngDecoder::undoAsArgb(const Inflated& picture, void* pixels, int pitch) {
+  const Header header = headerOf(picture);
+  const unsigned char* raw = picture.block.get() + picture.size - rawSizeOf(header);
+  auto* target = static_cast<unsigned char*>(pixels);
+  return header.channels == 4 ? undoRowsAsArgb<4>(raw, header, target, pitch)
+                              : undoRowsAsArgb<3>(raw, header, target, pitch);
+}
+
+SDL_Surface* PngDecoder::decode(std::string_view bytes) {
+  std::optional<Inflated> picture = inflate(bytes);
+  return picture ? toSurface(std::move(*picture)) : nullptr;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -19,7 +21,24 @@ public:
   // gigabyte.
   static constexpr std::size_t kMaxInflateRatio = 1032;
 
+  // A PNG of that kind with its rows inflated and their filters not yet undone: the slow half of
+  // decoding, which needs no place for the pixels yet. The block leaves room to undo the rows in
+  // place.
+  struct Inflated {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::size_t size = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> block{nullptr, SDL_SIMDFree};
+  };
+
   static SDL_Surface* decode(std::string_view bytes);
+  static std::optional<Inflated> inflate(std::string_view bytes);
+  // The rows undone into an RGBA32 surface, which takes the block; nullptr for a damaged row.
+  static SDL_Surface* toSurface(Inflated picture);
+  // The rows undone straight into ARGB8888 pixels, `pitch` bytes a row, as a software renderer's
+  // texture holds them: whether every pixel is opaque, or nullopt for a damaged row.
+  static std::optional<bool> undoAsArgb(const Inflated& picture, void* pixels, int pitch);
 };
 
 }  // namespace platform

@@ -233,13 +233,15 @@ void Texture::decodeTogether(std::span<const Texture* const> textures, SDL_Rende
   const auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       DecodeJob& job = jobs[i];
-      job.surface = PngDecoder::decode(job.encoded());
+      std::optional<PngDecoder::Inflated> picture = PngDecoder::inflate(job.encoded());
       for (std::size_t ready = created.load(); ready <= i; ready = created.load()) created.wait(ready);
-      if (job.pixels && job.surface && job.surface->w == job.texture->width_ && job.surface->h == job.texture->height_) {
-        job.opaque = copyAsArgb(job.surface, job.pixels, job.pitch);
-        SDL_FreeSurface(job.surface);
-        job.surface = nullptr;
-        job.written = true;
+      if (!picture) continue;
+      if (job.pixels && picture->width == job.texture->width_ && picture->height == job.texture->height_) {
+        const std::optional<bool> opaque = PngDecoder::undoAsArgb(*picture, job.pixels, job.pitch);
+        job.opaque = opaque.value_or(false);
+        job.written = opaque.has_value();
+      } else {
+        job.surface = PngDecoder::toSurface(std::move(*picture));
       }
     }
   };

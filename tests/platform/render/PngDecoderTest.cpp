@@ -6,7 +6,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,18 +154,19 @@ void expectSameAsGeneral(const std::string& bytes, const std::string& what) {
   SDL_FreeSurface(general);
 }
 
+struct FilterCase {
+  int width, height, channels;
+  std::vector<int> filters;
+};
+const FilterCase kFilterCases[] = {
+    {1, 1, 4, {0}},          {1, 5, 4, {4, 3, 2, 1, 0}}, {7, 3, 4, {1}},     {7, 3, 4, {3}},
+    {33, 17, 4, {4}},        {33, 17, 4, {0, 1, 2, 3, 4}}, {40, 30, 4, {2, 4}}, {5, 9, 3, {0, 1, 2, 3, 4}},
+    {31, 12, 3, {4}},        {2, 2, 3, {3, 1}},
+};
+
 TEST(PngDecoder, GivesTheGeneralDecodersPixelsForEveryFilterAndSize) {
-  struct Case {
-    int width, height, channels;
-    std::vector<int> filters;
-  };
-  const Case cases[] = {
-      {1, 1, 4, {0}},          {1, 5, 4, {4, 3, 2, 1, 0}}, {7, 3, 4, {1}},     {7, 3, 4, {3}},
-      {33, 17, 4, {4}},        {33, 17, 4, {0, 1, 2, 3, 4}}, {40, 30, 4, {2, 4}}, {5, 9, 3, {0, 1, 2, 3, 4}},
-      {31, 12, 3, {4}},        {2, 2, 3, {3, 1}},
-  };
   unsigned seed = 1;
-  for (const Case& c : cases) {
+  for (const FilterCase& c : kFilterCases) {
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " with " +
                              std::to_string(c.channels) + " channels, filter " + std::to_string(c.filters[0]);
     expectSameAsGeneral(png(sheetLike(c.width, c.height, c.channels, seed++), c.filters), what + ", sheet");
@@ -172,6 +175,51 @@ TEST(PngDecoder, GivesTheGeneralDecodersPixelsForEveryFilterAndSize) {
     for (unsigned char& byte : noise.pixels) byte = static_cast<unsigned char>(random());
     expectSameAsGeneral(png(noise, c.filters), what + ", noise");
   }
+}
+
+// Undone straight into a texture's rows (ARGB8888, rows wider than the picture): the decoded
+// pixels with red and blue swapped, nothing written past a row's end, and whether all are opaque.
+TEST(PngDecoder, UndoesRowsStraightIntoATexturesOrder) {
+  unsigned seed = 1;
+  for (const FilterCase& c : kFilterCases) {
+    for (const bool opaque : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " with " + std::to_string(c.channels) +
+                   " channels, filter " + std::to_string(c.filters[0]) + (opaque ? ", opaque" : ""));
+      Picture picture = sheetLike(c.width, c.height, c.channels, seed++);
+      if (c.channels == 4 && opaque)
+        for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+      const std::string bytes = png(picture, c.filters);
+      SDL_Surface* decoded = PngDecoder::decode(bytes);
+      std::optional<PngDecoder::Inflated> inflated = PngDecoder::inflate(bytes);
+      ASSERT_NE(decoded, nullptr);
+      ASSERT_TRUE(inflated);
+      const int pitch = c.width * 4 + 12;
+      std::vector<unsigned char> texture(static_cast<std::size_t>(pitch * c.height), 0xab);
+      const std::optional<bool> allOpaque = PngDecoder::undoAsArgb(*inflated, texture.data(), pitch);
+      ASSERT_TRUE(allOpaque);
+      EXPECT_EQ(*allOpaque, c.channels == 3 || opaque);
+      for (int y = 0; y < c.height; ++y) {
+        const unsigned char* row = texture.data() + y * pitch;
+        const auto* rgba = static_cast<const unsigned char*>(decoded->pixels) + y * decoded->pitch;
+        for (int x = 0; x < c.width; ++x) {
+          const unsigned char* argb = row + 4 * x;
+          ASSERT_EQ((std::array<int, 4>{argb[0], argb[1], argb[2], argb[3]}),
+                    (std::array<int, 4>{rgba[4 * x + 2], rgba[4 * x + 1], rgba[4 * x], rgba[4 * x + 3]}))
+              << "row " << y << ", pixel " << x;
+        }
+        EXPECT_TRUE(std::all_of(row + c.width * 4, row + pitch, [](unsigned char b) { return b == 0xab; }));
+      }
+      SDL_FreeSurface(decoded);
+    }
+  }
+  Picture picture = sheetLike(9, 6, 4, 3);
+  std::string badFilter = picture.filtered({4, 1});
+  badFilter[0] = 5;
+  const std::optional<PngDecoder::Inflated> damaged =
+      PngDecoder::inflate(png(Header{9, 6}, compress(badFilter)));
+  ASSERT_TRUE(damaged);  // its stream is whole: only the filter is unknown
+  std::vector<unsigned char> texture(9 * 6 * 4);
+  EXPECT_EQ(PngDecoder::undoAsArgb(*damaged, texture.data(), 9 * 4), std::nullopt);
 }
 
 TEST(PngDecoder, ReadsWhatTheGeneralEncoderWrites) {
