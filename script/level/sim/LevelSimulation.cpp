@@ -18,7 +18,6 @@
 #include "script/shell/DataHelper.h"
 #include "script/shell/GameConfig.h"
 
-#include <cmath>
 #include <optional>
 #include <ostream>
 #include <variant>
@@ -29,11 +28,6 @@ int boardCellCount()
 {
     GameConfig& config = GameConfig::instance();
     return config.getInt("GridColumn") * config.getInt("GridRow");
-}
-
-double hundredths(double seconds)
-{
-    return std::round(seconds * 100) / 100;
 }
 
 } // namespace
@@ -247,10 +241,7 @@ void LevelSimulation::tap(const platform::Node& button)
 
 void LevelSimulation::printLine(int turn, bool refused)
 {
-    nlohmann::ordered_json line = TurnReport::make(scene().snapshot(), turn, refused);
-    line["seconds"] = hundredths(settleSeconds_);
-    line["bonusSeconds"] = hundredths(bonusSeconds_);
-    out_ << line.dump() << "\n";
+    out_ << TurnReport::line(scene().snapshot(), turn, refused, {settleSeconds_, bonusSeconds_}) << "\n";
 }
 
 LevelViewer& LevelSimulation::scene() const

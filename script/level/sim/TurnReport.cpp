@@ -4,7 +4,9 @@
 #include "script/features/BoosterName.h"
 #include "script/shell/DataHelper.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +30,111 @@ bool isListed(const Grid& cell)
     return piece || cell.hasIce || cell.isGrass || cell.hasLock || cell.isChocolate;
 }
 
+// Writes members and elements as the JSON writer would print them, commas included.
+class LineText {
+public:
+    explicit LineText(std::string& out) : out_(out) {}
+
+    void open(char bracket)
+    {
+        separate();
+        out_ += bracket;
+        first_ = true;
+    }
+    void close(char bracket)
+    {
+        out_ += bracket;
+        first_ = false;
+    }
+    // The key's text needs no escaping: every key is one of ours.
+    LineText& key(std::string_view name)
+    {
+        separate();
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        first_ = true;
+        return *this;
+    }
+    void number(long long value)
+    {
+        separate();
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out_.append(digits, end);
+    }
+    void flag(bool value)
+    {
+        separate();
+        out_ += value ? "true" : "false";
+    }
+    // Text from outside (a fail reason) and fractions go through the JSON writer, for its
+    // escaping and its shortest exact decimals.
+    void json(const nlohmann::json& value)
+    {
+        separate();
+        out_ += value.dump();
+    }
+
+private:
+    void separate()
+    {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+void writeTargets(LineText& text, const LevelSnapshot& level)
+{
+    text.key("targets").open('[');
+    for (const LevelSnapshot::Target& target : level.targets) {
+        text.open('{');
+        text.key("id").number(target.id);
+        text.key("left").number(target.left);
+        text.close('}');
+    }
+    text.close(']');
+}
+
+void writeCells(LineText& text, const Board& board)
+{
+    text.key("cells").open('[');
+    for (int index = 1; index <= board.cellCount(); ++index) {
+        const Grid& cell = *board.at(index);
+        if (!isListed(cell))
+            continue;
+        text.open('{');
+        text.key("i").number(index);
+        text.key("piece").number(cell.nodata ? 0 : cell.bubble);
+        text.key("special").number(specialCode(cell));
+        text.key("ice").number(cell.hasIce ? cell.iceId : 0);
+        text.key("grass").number(cell.isGrass ? cell.grassId : 0);
+        text.key("lock").flag(cell.hasLock);
+        text.key("chocolate").flag(cell.isChocolate);
+        text.close('}');
+    }
+    text.close(']');
+}
+
+void writeBoosters(LineText& text)
+{
+    text.key("boosters").open('{');
+    for (std::string_view name : BoosterName::IN_LEVEL)
+        text.key(name).number(DataHelper::getChartboosterCount(std::string(name)));
+    for (std::string_view name : BoosterName::PRE_LEVEL)
+        text.key(name).number(DataHelper::getChartboosterCount(std::string(name)));
+    text.close('}');
+}
+
+double hundredths(double seconds)
+{
+    return std::round(seconds * 100) / 100;
+}
+
 } // namespace
 
 const char* TurnReport::outcomeName(Outcome outcome)
@@ -40,25 +147,31 @@ const char* TurnReport::outcomeName(Outcome outcome)
     return "playing";
 }
 
-nlohmann::ordered_json TurnReport::make(const LevelSnapshot& level, int turn, bool refused)
+std::string TurnReport::line(const LevelSnapshot& level, int turn, bool refused, Timing timing)
 {
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["turn"] = turn;
-    line["refused"] = refused;
-    line["moves"] = level.moves;
-    line["score"] = level.score;
-    line["state"] = outcomeName(level.outcome);
-    line["reason"] = level.outcome == Outcome::Lost ? nlohmann::ordered_json(level.failReason) : nlohmann::ordered_json();
-    line["coins"] = DataHelper::getCoin();
+    std::string out;
+    out.reserve(4096);
+    LineText text(out);
+    text.open('{');
+    text.key("turn").number(turn);
+    text.key("refused").flag(refused);
+    text.key("moves").number(level.moves);
+    text.key("score").number(level.score);
+    text.key("state").json(outcomeName(level.outcome));
+    text.key("reason").json(level.outcome == Outcome::Lost ? nlohmann::json(level.failReason) : nlohmann::json());
+    text.key("coins").number(DataHelper::getCoin());
     if (level.outcome == Outcome::Won) {
         // What the complete dialog paid: the level's coins for its stars and the jewel coins.
-        line["stars"] = level.stars;
-        line["paid"] = level.paid;
+        text.key("stars").number(level.stars);
+        text.key("paid").number(level.paid);
     }
-    line["targets"] = targets(level);
-    line["cells"] = cells(level.board);
-    line["boosters"] = boosters();
-    return line;
+    writeTargets(text, level);
+    writeCells(text, level.board);
+    writeBoosters(text);
+    text.key("seconds").json(hundredths(timing.seconds));
+    text.key("bonusSeconds").json(hundredths(timing.bonusSeconds));
+    text.close('}');
+    return out;
 }
 
 nlohmann::ordered_json TurnReport::boosters()
@@ -69,32 +182,4 @@ nlohmann::ordered_json TurnReport::boosters()
     for (std::string_view name : BoosterName::PRE_LEVEL)
         owned[std::string(name)] = DataHelper::getChartboosterCount(std::string(name));
     return owned;
-}
-
-nlohmann::ordered_json TurnReport::targets(const LevelSnapshot& level)
-{
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const LevelSnapshot::Target& target : level.targets)
-        list.push_back({{"id", target.id}, {"left", target.left}});
-    return list;
-}
-
-nlohmann::ordered_json TurnReport::cells(const Board& board)
-{
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (int index = 1; index <= board.cellCount(); ++index) {
-        const Grid& cell = *board.at(index);
-        if (!isListed(cell))
-            continue;
-        // Filled key by key: a nested initializer list builds and converts a pair array per key.
-        nlohmann::ordered_json& entry = list.emplace_back(nlohmann::ordered_json::object());
-        entry["i"] = index;
-        entry["piece"] = cell.nodata ? 0 : cell.bubble;
-        entry["special"] = specialCode(cell);
-        entry["ice"] = cell.hasIce ? cell.iceId : 0;
-        entry["grass"] = cell.isGrass ? cell.grassId : 0;
-        entry["lock"] = cell.hasLock;
-        entry["chocolate"] = cell.isChocolate;
-    }
-    return list;
 }
