@@ -2,6 +2,9 @@
 
 #include "script/board/GridUtil.h"
 
+#include <array>
+#include <cstdint>
+
 namespace MatchAlgorithm {
 
 namespace {
@@ -109,6 +112,50 @@ bool canStart(int index, const Board& board)
 
 using Finder = std::optional<MatchResult> (*)(int, const Board&);
 
+// How many like pieces the run along the row (across) and down the column (down) through each
+// cell holds, as the line walks count them. Cells are alike by isSameColor, which links two
+// neighbours whichever of them the walk starts from; a cell that matches nothing is a run of one.
+using Lengths = std::array<std::uint8_t, Board::kMaxCells + 1>;
+struct RunLengths {
+    Lengths across{};
+    Lengths down{};
+};
+
+// Gives every cell of the run that ends before `end` (a position on the line) its length.
+template <class IndexAt>
+void closeRun(Lengths& lengths, int start, int end, const IndexAt& indexAt)
+{
+    for (int position = start; position < end; ++position)
+        lengths[static_cast<std::size_t>(indexAt(position))] = static_cast<std::uint8_t>(end - start);
+}
+
+// One line of cells, positions 0 to count - 1.
+template <class IndexAt>
+void measureLine(const Board& board, Lengths& lengths, int count, const IndexAt& indexAt)
+{
+    int start = 0;
+    for (int position = 1; position <= count; ++position) {
+        const Grid* first = board.at(indexAt(start));
+        if (position < count && GridUtil::isSameColor(first, board.at(indexAt(position))))
+            continue;
+        closeRun(lengths, start, position, indexAt);
+        start = position;
+    }
+}
+
+RunLengths runLengths(const Board& board)
+{
+    RunLengths runs;
+    const int columns = board.columns();
+    const int rows = board.rows();
+    for (int row0 = 0; row0 < rows; ++row0)
+        measureLine(board, runs.across, columns, [&](int position) { return board.indexOf(row0, position + 1); });
+    // Row 0 never joins a vertical run.
+    for (int col = 1; col <= columns; ++col)
+        measureLine(board, runs.down, rows - 1, [&](int position) { return board.indexOf(position + 1, col); });
+    return runs;
+}
+
 } // namespace
 
 Cells findX(int index, const Board& board, int n)
@@ -176,13 +223,23 @@ std::optional<MatchResult> find3Chess(int index, const Board& board)
 
 std::optional<MatchResult> findAll(const Board& board)
 {
-    static constexpr Finder passes[] = {find5Chess, find4Chess, findLChess, find3Chess};
-    for (Finder finder : passes) {
+    // The run lengths tell which cell each pass starts its group from; the pass itself then
+    // builds that one group, as it would have found it.
+    const RunLengths runs = runLengths(board);
+    struct Pass {
+        Finder finder;
+        bool (*starts)(const RunLengths&, int);
+    };
+    static constexpr Pass passes[] = {
+        {find5Chess, [](const RunLengths& r, int i) { return r.across[i] >= 5 || r.down[i] >= 5; }},
+        {find4Chess, [](const RunLengths& r, int i) { return r.across[i] >= 4 || r.down[i] >= 4; }},
+        {findLChess, [](const RunLengths& r, int i) { return r.across[i] >= 3 && r.down[i] >= 3; }},
+        {find3Chess, [](const RunLengths& r, int i) { return r.across[i] >= 3 || r.down[i] >= 3; }},
+    };
+    for (const Pass& pass : passes) {
         for (int index = board.columns() + 1; index <= board.cellCount(); ++index) {
-            if (!canStart(index, board))
-                continue;
-            if (auto result = finder(index, board))
-                return result;
+            if (pass.starts(runs, index) && canStart(index, board))
+                return pass.finder(index, board);
         }
     }
     return std::nullopt;

@@ -1,9 +1,11 @@
 #include "tests/support/BoardText.h"
+#include "script/board/GridUtil.h"
 #include "script/board/MatchAlgorithm.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -73,6 +75,60 @@ struct ByIndexCase {
     std::optional<MatchKind> kind;
     Cells cells;
 };
+
+// The passes in their plain form: every cell of the board tried by each finder in turn.
+std::optional<MatchResult> findAllByEveryCell(const Board& board)
+{
+    using Finder = std::optional<MatchResult> (*)(int, const Board&);
+    for (Finder finder : {MatchAlgorithm::find5Chess, MatchAlgorithm::find4Chess, MatchAlgorithm::findLChess,
+                          MatchAlgorithm::find3Chess}) {
+        for (int index = board.columns() + 1; index <= board.cellCount(); ++index) {
+            const Grid* cell = board.at(index);
+            if (cell->isEmpty || GridUtil::isDropItem(cell->bubble, board))
+                continue;
+            if (auto result = finder(index, board))
+                return result;
+        }
+    }
+    return std::nullopt;
+}
+
+// Three colours make long runs and crossings; among them what breaks or joins a run: chocolate,
+// colour bombs, blocks, jewels, gaps, locks, ice and specials, in row 0 too.
+std::vector<std::string> randomRows(std::mt19937& random)
+{
+    static const char* const kTokens[] = {"a", "b", "c", "a", "b", "c", "a", "b", "c", "a*", "B", "X", "J",
+                                          "K", "o", ".", "a@", "b~", "c-", "a!", "M", "b+"};
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(kTokens)) - 1);
+    std::vector<std::string> rows;
+    for (int row = 0; row < 10; ++row) {
+        std::string text;
+        for (int col = 0; col < 9; ++col)
+            text += std::string(col ? " " : "") + kTokens[pick(random)];
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+TEST(FindAll, AgreesWithEveryCellTriedByEveryPass)
+{
+    std::mt19937 random(20261231);
+    int found = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const std::vector<std::string> rows = randomRows(random);
+        // The third colour drops out at the bottom: it joins runs but starts none.
+        auto board = BoardText::board(rows, "\"drop1\":{\"id\":1003,\"count\":3,\"type\":\"drop\"}");
+        const std::optional<MatchResult> expected = findAllByEveryCell(*board);
+        const std::optional<MatchResult> result = MatchAlgorithm::findAll(*board);
+        ASSERT_EQ(result.has_value(), expected.has_value()) << testing::PrintToString(rows);
+        if (!expected)
+            continue;
+        ++found;
+        EXPECT_EQ(result->type, expected->type) << testing::PrintToString(rows);
+        EXPECT_EQ(result->chess, expected->chess) << testing::PrintToString(rows);
+    }
+    EXPECT_GT(found, 300);
+}
 
 TEST(FindByIndex, PrefersTheLOverTheFourAndOrdersCells)
 {
