@@ -3,20 +3,32 @@
 #include "engine/CommonText.h"
 #include "engine/ui/LayoutMarks.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using platform::NodePtr;
 
 namespace {
 
-// Whole numbers, most ids, written as the JSON text would write them, without a serializer:
-// every lookup while a layout is built makes a key.
+// Plain printable text: the JSON writer would only put it in quotes.
+bool writesAsItself(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; });
+}
+
+// The key is the id as the JSON text writes it. Whole numbers and plain names, nearly every id,
+// are written here without a serializer: every lookup while a layout is built makes a key.
 std::string poolKey(const nlohmann::json& id)
 {
     if (id.is_number_unsigned())
         return std::to_string(id.get<std::uint64_t>());
     if (id.is_number_integer())
         return std::to_string(id.get<std::int64_t>());
+    if (id.is_string()) {
+        const std::string& text = id.get_ref<const std::string&>();
+        if (writesAsItself(text))
+            return '"' + text + '"';
+    }
     return Common::dumpTable(id);
 }
 

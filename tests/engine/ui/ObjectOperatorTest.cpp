@@ -1,6 +1,7 @@
 #include "engine/ui/ObjectOperator.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ TEST_F(ObjectOperatorTest, NumberAndTextIdsNeverMatch)
     EXPECT_FALSE(node(1.0));
     EXPECT_FALSE(node(-1));
     EXPECT_FALSE(NamedObjects::instance().getNameByObject(*node("1"))) << "unknown is never registered";
+}
+
+// Plain names make their key on a short path, the rest through the JSON writer: a name written
+// with quotes or escapes is never taken for the plain one.
+TEST_F(ObjectOperatorTest, TextIdsAreTheirOwnWhateverTheyHold)
+{
+    const char* const ids[] = {"a", "\"a\"", "a\\", "tab\there", "caf\xc3\xa9", "root\n", "root "};
+    ObjectCreator& creator = ObjectCreator::instance();
+    for (const char* id : ids)
+        creator.create(json{{"id", id}, {"parent", "root"}, {"type", "Node"}});
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        const platform::NodePtr found = node(id);
+        ASSERT_TRUE(found);
+        for (const char* other : ids) {
+            if (std::string(other) != id) {
+                EXPECT_NE(node(other), found);
+            }
+        }
+        EXPECT_NE(node("root"), found);
+    }
 }
 
 TEST_F(ObjectOperatorTest, ColoursOpacityAndPositions)
