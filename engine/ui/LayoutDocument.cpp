@@ -25,20 +25,20 @@ std::string lowerExtension(const std::string& file)
 
 }  // namespace
 
-std::optional<Json> LayoutParser::loadDocument(const std::string& file)
+LayoutDocument LayoutParser::loadDocument(const std::string& file)
 {
     const std::string extension = lowerExtension(file);
     const bool isJson = extension == "json" || extension == "subjson";
     if (!isJson && extension != "mp")
-        return std::nullopt;
+        return nullptr;
     if (!platform::FileUtils::isSafeRelativeName(file))
-        return std::nullopt;
+        return nullptr;
     platform::FileUtils& files = platform::FileUtils::instance();
     const std::optional<std::string> path = files.fullPathForFilename(file);
     std::optional<std::string> bytes =
         path ? platform::FileUtils::readRegularFile(*path, platform::FileUtils::kMaxDataFileBytes) : std::nullopt;
     if (!bytes)
-        return std::nullopt;
+        return nullptr;
     return LayoutDocumentCache::instance().document(*path, std::move(*bytes), [isJson](const std::string& text) {
         return isJson ? platform::parseJson(text) : platform::parseMsgPack(text);
     });

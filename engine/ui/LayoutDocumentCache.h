@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,15 +11,16 @@
 
 // Parsed layout documents by file path, each kept with the bytes it was parsed from: a screen
 // built again (every level start builds the level screen) reads its file, and when the bytes are
-// those already parsed it gets a copy of that document instead of parsing them again.
+// those already parsed it shares that document instead of parsing them again. Documents are
+// never changed once parsed, so a holder keeps its own even when the file changes after.
 class LayoutDocumentCache {
 public:
     using Parse = std::function<std::optional<nlohmann::json>(const std::string& bytes)>;
 
     static LayoutDocumentCache& instance();
 
-    // The document for the bytes just read from the path; nothing when they do not parse.
-    std::optional<nlohmann::json> document(const std::string& path, std::string bytes, const Parse& parse);
+    // The document for the bytes just read from the path; null when they do not parse.
+    std::shared_ptr<const nlohmann::json> document(const std::string& path, std::string bytes, const Parse& parse);
 
 private:
     // Far more than the game's screens; past it the cache starts again rather than grow.
@@ -26,7 +28,7 @@ private:
 
     struct Parsed {
         std::string bytes;
-        nlohmann::json document;
+        std::shared_ptr<const nlohmann::json> document;
     };
     std::map<std::string, Parsed> documents_;
 };

@@ -45,13 +45,13 @@ LayoutParser::LayoutParser(LayoutBuilder& builder, DocumentLoader loader)
 {
 }
 
-std::optional<Json> LayoutParser::parse(const std::string& file)
+LayoutDocument LayoutParser::parse(const std::string& file)
 {
     subLayoutLists_.clear();
-    std::optional<Json> top = loader_(file);
+    LayoutDocument top = loader_(file);
     if (!top || !top->is_object()) {
         logLayoutProblem("layout file gives no document: " + file);
-        return std::nullopt;
+        return nullptr;
     }
     walk(*top, Walk::Create, true);
     walk(*top, Walk::Place, false);
@@ -106,15 +106,17 @@ void LayoutParser::loadSubLayout(const Json& item)
     if (!item.is_object() || !item.contains("jsonpath"))
         return;
     const Json& path = item["jsonpath"];
-    std::optional<Json> root = path.is_string() ? loader_(path.get<std::string>()) : std::nullopt;
-    if (!root || !root->is_object()) {
+    const LayoutDocument loaded = path.is_string() ? loader_(path.get<std::string>()) : nullptr;
+    if (!loaded || !loaded->is_object()) {
         logLayoutProblem("sub-layout file gives no document: " + platform::describeJson(path));
         return;
     }
-    applyItemToRoot(*root, item);
-    walk(*root, Walk::Create, false);
-    walk(*root, Walk::Place, false);
-    walk(*root, Walk::Action, false);
+    // A copy of its own: the item changes where its root goes.
+    Json root = *loaded;
+    applyItemToRoot(root, item);
+    walk(root, Walk::Create, false);
+    walk(root, Walk::Place, false);
+    walk(root, Walk::Action, false);
 }
 
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,8 @@
 
 
 using Json = nlohmann::json;
+// A parsed layout file, shared with the document cache: walks only read it.
+using LayoutDocument = std::shared_ptr<const Json>;
 
 // What a screen layout parse does to each entry; ObjectCreator is the real one.
 // A step that throws is logged and that entry is skipped: layout files may come
@@ -28,16 +30,16 @@ public:
 // sub-layouts, each walked the same way, one level deep.
 class LayoutParser {
 public:
-    using DocumentLoader = std::function<std::optional<Json>(const std::string& file)>;
+    using DocumentLoader = std::function<LayoutDocument(const std::string& file)>;
 
     explicit LayoutParser(LayoutBuilder& builder, DocumentLoader loader = loadDocument);
 
-    // The top entry of the file, or nothing when the file gives no document.
-    std::optional<Json> parse(const std::string& file);
+    // The top entry of the file, or null when the file gives no document.
+    LayoutDocument parse(const std::string& file);
 
-    // Decodes by extension through the file search paths; nothing for unknown
+    // Decodes by extension through the file search paths; null for unknown
     // extensions, unreadable files and bad content.
-    static std::optional<Json> loadDocument(const std::string& file);
+    static LayoutDocument loadDocument(const std::string& file);
 
 private:
     enum class Walk { Create, Place, Action };

@@ -9,7 +9,7 @@ namespace UiLayoutParser {
 platform::NodePtr parse(const std::string& file)
 {
     LayoutParser parser(ObjectCreator::instance());
-    std::optional<Json> top = parser.parse(file);
+    const LayoutDocument top = parser.parse(file);
     platform::NodePtr root = top ? NamedObjects::instance().getObjectById(top->value("id", Json())) : nullptr;
     ObjectCreator::instance().endParse();
     return root;

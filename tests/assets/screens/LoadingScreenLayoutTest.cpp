@@ -73,7 +73,7 @@ protected:
         XLog::level = XLog::WARN;
         XLog::setSink([this](const std::string& line) { warnings.push_back(line); });
         ASSERT_TRUE(platform::SpriteFrameCache::instance().addSpriteFramesWithFile(LoadingScene::SHEET_FILE));
-        std::optional<Json> document = LayoutParser::loadDocument(LoadingScene::LAYOUT_FILE);
+        const LayoutDocument document = LayoutParser::loadDocument(LoadingScene::LAYOUT_FILE);
         ASSERT_TRUE(document) << LoadingScene::LAYOUT_FILE << " is not a readable layout in the search folders";
         layout = *document;
     }

@@ -57,7 +57,7 @@ protected:
         for (const char* sheet : {"ui_new1.plist", "ui_new2.plist", "ui1.plist", "ui2.plist", "mapElement1.plist",
                                   "mapElement2.plist", "title.plist"})
             ASSERT_TRUE(platform::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet)) << sheet;
-        std::optional<Json> document = LayoutParser::loadDocument(GetParam());
+        const LayoutDocument document = LayoutParser::loadDocument(GetParam());
         ASSERT_TRUE(document) << GetParam() << " is not a readable layout in the search folders";
         layout = *document;
     }
@@ -77,7 +77,7 @@ protected:
 
 TEST_P(MetaScreens, EveryPictureFontAndSequenceItNamesResolvesAndItBuildsCleanly)
 {
-    const std::optional<Json> actions = LayoutParser::loadDocument(ActionOperator::ACTION_FILE);
+    const LayoutDocument actions = LayoutParser::loadDocument(ActionOperator::ACTION_FILE);
     ASSERT_TRUE(actions && actions->is_array());
     std::set<std::string> sequences;
     for (const Json& sequence : *actions)

@@ -39,11 +39,11 @@ class LayoutParserTest : public ::testing::Test {
 protected:
     std::map<std::string, Json> files;
     RecordingBuilder builder;
-    LayoutParser parser{builder, [this](const std::string& file) -> std::optional<Json> {
+    LayoutParser parser{builder, [this](const std::string& file) -> LayoutDocument {
                             auto it = files.find(file);
                             if (it == files.end())
-                                return std::nullopt;
-                            return it->second;
+                                return nullptr;
+                            return std::make_shared<const Json>(it->second);
                         }};
 };
 
@@ -126,8 +126,11 @@ TEST(LayoutDocumentTest, DecodesByExtensionWhateverItsCase)
                                                            static_cast<std::streamsize>(packed.size()));
     std::ofstream(folder / "d.json") << "{not json";
     platform::FileUtils::instance().addSearchPath(folder.string(), true);
-    for (const char* name : {"a.JSON", "b.subjson", "c.mp"})
-        EXPECT_EQ(LayoutParser::loadDocument(name), top) << name;
+    for (const char* name : {"a.JSON", "b.subjson", "c.mp"}) {
+        const LayoutDocument document = LayoutParser::loadDocument(name);
+        ASSERT_TRUE(document) << name;
+        EXPECT_EQ(*document, top) << name;
+    }
     EXPECT_FALSE(LayoutParser::loadDocument("d.json"));
     platform::FileUtils::instance().removeSearchPath(folder.string());
     std::filesystem::remove_all(folder);
@@ -139,13 +142,19 @@ TEST(LayoutDocumentTest, AFileRewrittenGivesItsNewDocument)
     const auto folder = std::filesystem::temp_directory_path() / ("vemko-redocs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     platform::FileUtils::instance().addSearchPath(folder.string(), true);
+    std::ofstream(folder / "screen.json", std::ios::trunc) << R"({"id":"a"})";
+    const LayoutDocument first = LayoutParser::loadDocument("screen.json");
     // Same length each time: only the bytes tell the versions apart.
     for (const char* text : {R"({"id":"a"})", R"({"id":"b"})", "{not json}", R"({"id":"a"})"}) {
         std::ofstream(folder / "screen.json", std::ios::trunc) << text;
         const std::optional<Json> expected = Json::accept(text) ? std::optional<Json>(Json::parse(text)) : std::nullopt;
-        for (int read = 0; read < 2; ++read)
-            EXPECT_EQ(LayoutParser::loadDocument("screen.json"), expected) << text;
+        for (int read = 0; read < 2; ++read) {
+            const LayoutDocument document = LayoutParser::loadDocument("screen.json");
+            EXPECT_EQ(document ? std::optional<Json>(*document) : std::nullopt, expected) << text;
+        }
     }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, Json::parse(R"({"id":"a"})")) << "a document once handed out stays as it was read";
     platform::FileUtils::instance().removeSearchPath(folder.string());
     std::filesystem::remove_all(folder);
 }
