@@ -120,13 +120,20 @@ void writeCells(LineText& text, const Board& board)
     text.close(']');
 }
 
+// Every booster with its owned count: those used in a level, then those chosen before one.
+template <class Visit>
+void forEachBooster(const Visit& visit)
+{
+    for (std::string_view name : BoosterName::IN_LEVEL)
+        visit(name, DataHelper::getChartboosterCount(std::string(name)));
+    for (std::string_view name : BoosterName::PRE_LEVEL)
+        visit(name, DataHelper::getChartboosterCount(std::string(name)));
+}
+
 void writeBoosters(LineText& text)
 {
     text.key("boosters").open('{');
-    for (std::string_view name : BoosterName::IN_LEVEL)
-        text.key(name).number(DataHelper::getChartboosterCount(std::string(name)));
-    for (std::string_view name : BoosterName::PRE_LEVEL)
-        text.key(name).number(DataHelper::getChartboosterCount(std::string(name)));
+    forEachBooster([&text](std::string_view name, int count) { text.key(name).number(count); });
     text.close('}');
 }
 
@@ -177,9 +184,6 @@ std::string TurnReport::line(const LevelSnapshot& level, int turn, bool refused,
 nlohmann::ordered_json TurnReport::boosters()
 {
     nlohmann::ordered_json owned = nlohmann::ordered_json::object();
-    for (std::string_view name : BoosterName::IN_LEVEL)
-        owned[std::string(name)] = DataHelper::getChartboosterCount(std::string(name));
-    for (std::string_view name : BoosterName::PRE_LEVEL)
-        owned[std::string(name)] = DataHelper::getChartboosterCount(std::string(name));
+    forEachBooster([&owned](std::string_view name, int count) { owned[std::string(name)] = count; });
     return owned;
 }
