@@ -75,24 +75,24 @@ enum class Shortcut { None, Target, Source };
   return Shortcut::None;
 }
 
+// The four texels the target's pixels x to x + 3 take.
+[[gnu::always_inline]] inline Lanes texelsAt(const std::uint32_t* sourceRow, const int* columns, int x) {
+  return _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]), static_cast<int>(sourceRow[columns[x + 2]]),
+                       static_cast<int>(sourceRow[columns[x + 1]]), static_cast<int>(sourceRow[columns[x]]));
+}
+
 void drawRow(const std::uint32_t* sourceRow, const int* columns, std::uint32_t* targetRow, int width,
              const Step& step) {
   const Lanes zero = _mm_setzero_si128();
   int x = 0;
   if (step.blend == SDL_BLENDMODE_NONE && !step.modulated) {
     for (; x + 3 < width; x += 4) {
-      const Lanes source = _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]),
-                                         static_cast<int>(sourceRow[columns[x + 2]]),
-                                         static_cast<int>(sourceRow[columns[x + 1]]),
-                                         static_cast<int>(sourceRow[columns[x]]));
+      const Lanes source = texelsAt(sourceRow, columns, x);
       _mm_storeu_si128(reinterpret_cast<Lanes*>(targetRow + x), _mm_and_si128(source, step.kept));
     }
   }
   for (; x + 3 < width; x += 4) {
-    const Lanes source = _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]),
-                                       static_cast<int>(sourceRow[columns[x + 2]]),
-                                       static_cast<int>(sourceRow[columns[x + 1]]),
-                                       static_cast<int>(sourceRow[columns[x]]));
+    const Lanes source = texelsAt(sourceRow, columns, x);
     const Lanes target = _mm_loadu_si128(reinterpret_cast<const Lanes*>(targetRow + x));
     const Shortcut shortcut = shortcutOf(source, step);
     if (shortcut != Shortcut::None) {
