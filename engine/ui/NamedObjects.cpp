@@ -63,13 +63,18 @@ std::optional<std::string> NamedObjects::getNameByObject(const platform::Node& n
 
 std::vector<NodePtr> NamedObjects::getObjectBySubType(const std::string& subtype) const
 {
-    std::vector<NodePtr> found;
+    // In the order of their keys, whatever the pool's.
+    std::vector<std::pair<std::string, NodePtr>> keyed;
     for (const auto& [id, held] : idPool_) {
         NodePtr node = held.lock();
         const LayoutMarks* marks = node ? LayoutMarks::find(*node) : nullptr;
         if (marks && marks->subtype == subtype)
-            found.push_back(node);
+            keyed.emplace_back(id, std::move(node));
     }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<NodePtr> found;
+    for (auto& [id, node] : keyed)
+        found.push_back(std::move(node));
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,6 @@ public:
     void reset();
 
 private:
-    std::map<std::string, std::weak_ptr<platform::Node>> idPool_;
+    std::unordered_map<std::string, std::weak_ptr<platform::Node>> idPool_;  // looked up by every layout command
     std::map<std::string, std::weak_ptr<platform::Node>> namedPool_;
 };

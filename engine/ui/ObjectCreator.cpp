@@ -36,6 +36,14 @@ using platform::NodePtr;
 
 namespace {
 
+// The entry's member, or null where it has none; read in place.
+const Json& memberOf(const Json& entry, const char* key)
+{
+    static const Json none;
+    auto it = entry.find(key);
+    return it == entry.end() ? none : *it;
+}
+
 std::string textOf(const Json& entry, const char* key, const std::string& fallback = {})
 {
     auto it = entry.find(key);
@@ -222,14 +230,14 @@ void ObjectCreator::create(const Json& entry)
     if (type == "Layer" && flagOf(entry, "isRootLayer")) {
         NodePtr root = platform::Layer::create();
         root->setContentSize({static_cast<float>(Common::getWinWidth()), static_cast<float>(Common::getWinHeight())});
-        named.addById(entry.value("id", Json()), root);
+        named.addById(memberOf(entry, "id"), root);
         madeInParse_.push_back(root);
         markNode(entry, root, type);
         return;
     }
     const TypeEntry& kind = typeOf(type);
     NodePtr node = kind.make(entry);
-    named.addById(entry.value("id", Json()), node);
+    named.addById(memberOf(entry, "id"), node);
     madeInParse_.push_back(node);
     const std::string name = textOf(entry, "name", "unknown");
     if (name != "unknown")
@@ -357,7 +365,7 @@ void ObjectCreator::configureButton(const Json& entry, bool hasParent)
     if (hasParent)
         setBaseProperties(entry);
     setBaseProperties(entry);
-    NodePtr button = NamedObjects::instance().getObjectById(entry.value("id", Json()));
+    NodePtr button = NamedObjects::instance().getObjectById(memberOf(entry, "id"));
     LayoutMarks& marks = LayoutMarks::of(*button);
     marks.originalWidth = numberOf(entry, "BtnBackgroundWidth", 0);
     marks.originalHeight = numberOf(entry, "BtnBackgroundHeight", 0);
@@ -389,7 +397,7 @@ void ObjectCreator::configureToast(const Json& entry, bool hasParent)
 void ObjectCreator::configureProgressBar(const Json& entry, bool)
 {
     setBaseProperties(entry);
-    NodePtr bar = NamedObjects::instance().getObjectById(entry.value("id", Json()));
+    NodePtr bar = NamedObjects::instance().getObjectById(memberOf(entry, "id"));
     LayoutMarks& marks = LayoutMarks::of(*bar);
     marks.originalWidth = numberOf(entry, "MaskProgressWidth", 0);
     marks.originalHeight = numberOf(entry, "MaskProgressHeight", 0);
@@ -417,7 +425,7 @@ void ObjectCreator::configureDialog(const Json& entry, bool hasParent)
                   Json{{"BackgroundWidth", entry["BackgroundWidth"]}, {"BackgroundHeight", entry["BackgroundHeight"]}});
     for (const char* key : {"AnchorPointX", "AnchorPointY", "angle"})
         send(entry, key);
-    auto dialog = std::dynamic_pointer_cast<XDialog>(NamedObjects::instance().getObjectById(entry.value("id", Json())));
+    auto dialog = std::dynamic_pointer_cast<XDialog>(NamedObjects::instance().getObjectById(memberOf(entry, "id")));
     if (hasParent && flagOf(entry, "visible")) {
         NodePtr parent = NamedObjects::instance().getObjectById(entry["parent"]);
         if (!parent)
@@ -451,7 +459,7 @@ void ObjectCreator::configureExplosion(const Json& entry, bool hasParent)
 {
     if (!hasParent)
         return;
-    NodePtr system = NamedObjects::instance().getObjectById(entry.value("id", Json()));
+    NodePtr system = NamedObjects::instance().getObjectById(memberOf(entry, "id"));
     setBaseProperties(entry);
     sendValue(entry, "setExplosionNodeProperties", entry);
     attach(entry, system);
@@ -467,8 +475,8 @@ void ObjectCreator::send(const Json& entry, const std::string& command, const ch
 
 void ObjectCreator::sendValue(const Json& entry, const std::string& command, const Json& value)
 {
-    ObjectOperator::instance().changeValue({command, entry.value("id", Json()), value,
-                                            entry.value("PosXOtherId", Json()), entry.value("PosYOtherId", Json())});
+    ObjectOperator::instance().changeValue(
+        {command, memberOf(entry, "id"), value, memberOf(entry, "PosXOtherId"), memberOf(entry, "PosYOtherId")});
 }
 
 void ObjectCreator::markNode(const Json& entry, const NodePtr& node, const std::string& type)
@@ -485,7 +493,7 @@ void ObjectCreator::markNode(const Json& entry, const NodePtr& node, const std::
 
 void ObjectCreator::setBaseProperties(const Json& entry)
 {
-    NodePtr node = NamedObjects::instance().getObjectById(entry.value("id", Json()));
+    NodePtr node = NamedObjects::instance().getObjectById(memberOf(entry, "id"));
     if (!node)
         throw std::runtime_error("base properties for an id not in the pool");
     LayoutMarks& marks = LayoutMarks::of(*node);
@@ -511,13 +519,12 @@ void ObjectCreator::setPositionProperties(const Json& entry)
 {
     if (flagOf(entry, "isRootLayer"))
         return;
-    const Json id = entry.value("id", Json());
     for (const char* axis : {"PositionTypeX", "PositionTypeY"}) {
         const std::string command = textOf(entry, axis);
         if (command.empty())
             continue;
-        ObjectOperator::instance().changeValue({command, id, entry.value(command, Json()),
-                                                entry.value("PosXOtherId", Json()), entry.value("PosYOtherId", Json())});
+        ObjectOperator::instance().changeValue({command, memberOf(entry, "id"), memberOf(entry, command.c_str()),
+                                                memberOf(entry, "PosXOtherId"), memberOf(entry, "PosYOtherId")});
     }
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Node.h"
 
-// One named property for one layout node.
+// One named property for one layout node. It refers to the layout's own values, uncopied: it
+// lives only for the call that applies it.
 struct LayoutCommand {
-    std::string name;
-    nlohmann::json id;
-    nlohmann::json value;
-    nlohmann::json PosXOtherId;
-    nlohmann::json PosYOtherId;
+    const std::string& name;
+    const nlohmann::json& id;
+    const nlohmann::json& value;
+    const nlohmann::json& PosXOtherId;
+    const nlohmann::json& PosYOtherId;
 };
 
 // Applies the layout property commands. A name outside the vocabulary does
@@ -47,6 +48,6 @@ private:
     void addWidgetCommands();
     void addMediaCommands();
 
-    std::map<std::string, Handler> handlers_;
+    std::unordered_map<std::string, Handler> handlers_;
     DialogHost dialogHost_;
 };

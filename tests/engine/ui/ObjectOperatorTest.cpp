@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,17 @@ TEST_F(ObjectOperatorTest, TextIdsAreTheirOwnWhateverTheyHold)
         }
         EXPECT_NE(node("root"), found);
     }
+}
+
+// The pool is hashed; what it hands out by subtype still comes in the order of the ids' keys.
+TEST_F(ObjectOperatorTest, SubtypeMatchesComeInKeyOrder)
+{
+    ObjectCreator& creator = ObjectCreator::instance();
+    for (const json& id : {json(30), json("b"), json(4), json("a"), json(5)})
+        creator.create(json{{"id", id}, {"parent", "root"}, {"type", "Node"}, {"subtype", id == 5 ? "moon" : "star"}});
+    const std::vector<platform::NodePtr> stars = NamedObjects::instance().getObjectBySubType("star");
+    const std::vector<platform::NodePtr> expected{node("a"), node("b"), node(30), node(4)};
+    EXPECT_EQ(stars, expected);
 }
 
 TEST_F(ObjectOperatorTest, ColoursOpacityAndPositions)
