@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/ActionManager.h"
+#include "platform/core/ChildrenCopy.h"
 #include "platform/core/Director.h"
 #include "platform/core/DrawContext.h"
 
@@ -113,12 +114,16 @@ void Node::detachChild(Node* child, bool cleanup) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [child](const NodePtr& c) { return c.get() == child; });
   if (it == children_.end()) return;
+  const std::size_t place = static_cast<std::size_t>(it - children_.begin());
   const NodePtr keep = *it;  // alive through onExit and cleanup
   if (keep->running_) keep->onExit();
   if (cleanup) keep->cleanup();
-  // onExit may have changed the tree: look the child up again.
+  // onExit may have changed the tree: unless the child is still where it was, look it up again.
   if (keep->parent_ != this) return;
-  children_.erase(std::find(children_.begin(), children_.end(), keep));
+  if (place < children_.size() && children_[place] == keep)
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(place));
+  else
+    children_.erase(std::find(children_.begin(), children_.end(), keep));
   keep->parent_ = nullptr;
   if (heldRemovals) heldRemovals->push_back(keep);
 }
@@ -136,9 +141,9 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-  const std::vector<NodePtr> leaving = children_;
-  for (const NodePtr& child : leaving) {
-    if (child->parent_ == this) detachChild(child.get(), cleanup);
+  const ChildrenCopy leaving(children_);
+  for (std::size_t i = 0; i < leaving.size(); ++i) {
+    if (leaving[i].parent_ == this) detachChild(&leaving[i], cleanup);
   }
 }
 
@@ -216,17 +221,19 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
 void Node::onEnter() {
   running_ = true;
   // A child's onEnter may change the children; walk a copy.
-  const std::vector<NodePtr> entering = children_;
-  for (const NodePtr& child : entering) {
-    if (child->parent_ == this && !child->running_) child->onEnter();
+  const ChildrenCopy entering(children_);
+  for (std::size_t i = 0; i < entering.size(); ++i) {
+    Node& child = entering[i];
+    if (child.parent_ == this && !child.running_) child.onEnter();
   }
 }
 
 void Node::onExit() {
   running_ = false;
-  const std::vector<NodePtr> leaving = children_;
-  for (const NodePtr& child : leaving) {
-    if (child->parent_ == this && child->running_) child->onExit();
+  const ChildrenCopy leaving(children_);
+  for (std::size_t i = 0; i < leaving.size(); ++i) {
+    Node& child = leaving[i];
+    if (child.parent_ == this && child.running_) child.onExit();
   }
 }
 
@@ -234,8 +241,8 @@ void Node::cleanup() {
   stopAllActions();
   unscheduleUpdate();
   onCleanup();
-  const std::vector<NodePtr> subtree = children_;
-  for (const NodePtr& child : subtree) child->cleanup();
+  const ChildrenCopy subtree(children_);
+  for (std::size_t i = 0; i < subtree.size(); ++i) subtree[i].cleanup();
 }
 
 void Node::scheduleUpdate() { Director::instance().getScheduler().scheduleUpdate(*this); }

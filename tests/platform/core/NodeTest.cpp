@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ class EventNode : public Node {
 
  private:
   std::vector<std::string>& log_;
+};
+
+// Runs a hook when it leaves the running scene.
+class HookedNode : public Node {
+ public:
+  std::function<void()> onLeave;
+  void onExit() override {
+    Node::onExit();
+    if (onLeave) onLeave();
+  }
 };
 
 std::vector<std::string> childNames(const Node& parent) {
@@ -107,6 +118,36 @@ TEST_F(NodeTest, RemoveAllChildrenAndRemoveByTag) {
   EXPECT_EQ(parent->getChildrenCount(), 0u);
   EXPECT_EQ(kept->getParent(), nullptr);
   EXPECT_FALSE(kept->isRunning());
+}
+
+// A child leaving may add or remove its siblings on the way: the one removed is still that child.
+TEST_F(NodeTest, RemovalTakesTheRightChildWhateverItsExitDidToTheSiblings) {
+  for (const bool adds : {true, false}) {
+    SCOPED_TRACE(adds ? "adds a sibling before it" : "removes a sibling before it");
+    auto parent = addNode();
+    for (const char* name : {"a", "b"}) {
+      parent->addChild(Node::create());
+      parent->getChildren().back()->setName(name);
+    }
+    auto leaving = std::make_shared<HookedNode>();
+    leaving->setName("leaving");
+    parent->addChild(leaving);
+    parent->addChild(Node::create());
+    parent->getChildren().back()->setName("c");
+    Node* host = parent.get();
+    leaving->onLeave = [host, adds] {
+      if (adds) {
+        host->addChild(Node::create(), -1);
+        host->getChildren().front()->setName("new");
+      } else {
+        host->removeChild(host->getChildren().front().get());
+      }
+    };
+    leaving->removeFromParent();
+    EXPECT_EQ(leaving->getParent(), nullptr);
+    EXPECT_EQ(childNames(*parent), adds ? std::vector<std::string>({"new", "a", "b", "c"})
+                                        : std::vector<std::string>({"b", "c"}));
+  }
 }
 
 TEST_F(NodeTest, ChildrenAreOrderedByZWithEqualZInArrivalOrder) {
