@@ -40,6 +40,15 @@ class HookedNode : public Node {
   }
 };
 
+// On its way out it cleans up another subtree, walking that subtree's children.
+class WardingNode : public Node {
+ public:
+  NodePtr ward;
+  ~WardingNode() override {
+    if (ward) ward->cleanup();
+  }
+};
+
 std::vector<std::string> childNames(const Node& parent) {
   std::vector<std::string> names;
   for (const NodePtr& child : parent.getChildren()) names.push_back(child->getName());
@@ -148,6 +157,21 @@ TEST_F(NodeTest, RemovalTakesTheRightChildWhateverItsExitDidToTheSiblings) {
     EXPECT_EQ(childNames(*parent), adds ? std::vector<std::string>({"new", "a", "b", "c"})
                                         : std::vector<std::string>({"b", "c"}));
   }
+}
+
+// The walk's copy may hold a child's last reference: freeing it runs code that walks again.
+TEST_F(NodeTest, AChildFreedAfterAWalkMayWalkChildrenOfItsOwn) {
+  auto parent = addNode();
+  auto ward = eventNode("ward");
+  for (const char* name : {"x", "y"}) ward->addChild(eventNode(name));
+  auto warding = std::make_shared<WardingNode>();
+  warding->ward = ward;
+  parent->addChild(std::move(warding));
+  parent->addChild(eventNode("after"));
+  log.clear();
+  parent->removeAllChildren();
+  EXPECT_EQ(parent->getChildrenCount(), 0u);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit after", "cleanup after", "cleanup ward", "cleanup x", "cleanup y"}));
 }
 
 TEST_F(NodeTest, ChildrenAreOrderedByZWithEqualZInArrivalOrder) {
