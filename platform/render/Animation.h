@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,12 @@ class Animation {
   void setDelayPerUnit(double delay) { delayPerUnit_ = delay; }
   double getDuration() const { return delayPerUnit_ * static_cast<double>(frames_.size()); }
   Size getDisplaySize() const { return displaySize_; }
-  void setDisplaySize(Size size) { displaySize_ = size; }
+  void setDisplaySize(Size size) {
+    if (size != displaySize_) ++displaySizeChanges_;
+    displaySize_ = size;
+  }
+  // Moves whenever any animation's display size changes.
+  static std::uint64_t displaySizeChanges() { return displaySizeChanges_; }
   int getLoops() const { return loops_; }
   void setLoops(int loops) { loops_ = loops; }
   std::optional<double> getDelayTime() const { return delayTime_; }
@@ -40,6 +46,7 @@ class Animation {
   Size displaySize_;
   int loops_ = -1;
   std::optional<double> delayTime_;
+  inline static std::uint64_t displaySizeChanges_ = 0;
 };
 
 }  // namespace platform

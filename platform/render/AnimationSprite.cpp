@@ -56,6 +56,11 @@ void AnimationSprite::onEnter() {
   if (playing_) scheduleUpdate();
 }
 
+void AnimationSprite::setContentSize(const Size& size) {
+  changedOutside_ = true;
+  Sprite::setContentSize(size);
+}
+
 double AnimationSprite::getDuration() const { return animation_ ? animation_->getDuration() : 0; }
 
 void AnimationSprite::showFrame(int index) {
@@ -71,9 +76,8 @@ void AnimationSprite::showFrame(int index) {
     setSpriteFrame(frame);
     if (displaySized) setContentSize(display);
   }
-  shownFrame_ = getSpriteFrame().get();
-  shownSize_ = getContentSize();
-  shownDisplay_ = display;
+  changedOutside_ = false;
+  shownDisplayChanges_ = Animation::displaySizeChanges();
 }
 
 void AnimationSprite::update(double dt) {
@@ -110,10 +114,9 @@ void AnimationSprite::update(double dt) {
 }
 
 // What the last reckoning showed is still what the sprite shows.
+// A spurious "no" only costs a reckoning that shows the same frame.
 bool AnimationSprite::stillShown() const {
-  return getSpriteFrame().get() == shownFrame_ && getContentSize().width == shownSize_.width &&
-         getContentSize().height == shownSize_.height && animation_->getDisplaySize().width == shownDisplay_.width &&
-         animation_->getDisplaySize().height == shownDisplay_.height;
+  return !changedOutside_ && shownDisplayChanges_ == Animation::displaySizeChanges();
 }
 
 void AnimationSprite::updateCycle(const Cycle& cycle) {

@@ -3,6 +3,7 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ class AnimationSprite : public Sprite {
 
   void update(double dt) override;
   void onEnter() override;
+  // Also every frame set from outside: it shows until the next update puts the animation's back.
+  void setContentSize(const Size& size) override;
 
  private:
   AnimationSprite() = default;
@@ -58,17 +61,18 @@ class AnimationSprite : public Sprite {
   static constexpr double kNever = -1.0;
   static constexpr double kBoundaryMargin = 1e-9;
 
+  // What every update reads, side by side.
+  bool playing_ = false;
+  bool changedOutside_ = false;  // a frame or size set since the last reckoning
+  double elapsed_ = 0;
+  double steadyUntil_ = kNever;
+  std::uint64_t shownDisplayChanges_ = 0;
   AnimationPtr animation_;
+
   std::optional<Cycle> cycle_;
   bool loop_ = false;
-  bool playing_ = false;
-  double elapsed_ = 0;
   int runsDone_ = 0;
   int frameIndex_ = 0;
-  double steadyUntil_ = kNever;
-  const SpriteFrame* shownFrame_ = nullptr;
-  Size shownSize_;
-  Size shownDisplay_;
   std::function<void()> onComplete_;
 };
 

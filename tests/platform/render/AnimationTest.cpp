@@ -126,7 +126,8 @@ TEST_F(AnimationTest, EndlessLoopNeverCallsBack) {
 
 // Stepped at the game's rate, a looping play shows at every step the frame its running sum of
 // steps gives, frame ends that fall exactly on a step included; a frame set from outside between
-// two of its changes is put right at the next step, and a cycle set mid-frame applies at once.
+// two of its changes is put right at the next step, as is the animation's new display size, and a
+// cycle set mid-frame applies at once.
 TEST_F(AnimationTest, EveryStepShowsTheFrameItsRunningTimeGives) {
   writeSet();
   int completions = 0;
@@ -146,6 +147,9 @@ TEST_F(AnimationTest, EveryStepShowsTheFrameItsRunningTimeGives) {
   Director::instance().step(1.0 / 60);
   EXPECT_EQ(sprite->getSpriteFrame(), animation->getFrames()[static_cast<std::size_t>(sprite->getCurrentFrameIndex())]);
   EXPECT_EQ(sprite->getContentSize(), (Size{20, 20}));
+  animation->setDisplaySize(Size{30, 30});
+  Director::instance().step(1.0 / 60);
+  EXPECT_EQ(sprite->getContentSize(), (Size{30, 30})) << "a new display size shows at the next step";
   sprite->setCycle(1, 10);
   Director::instance().step(0.31);  // past the one pass, in its rest
   EXPECT_EQ(sprite->getCurrentFrameIndex(), 0);
