@@ -13,6 +13,8 @@ AnimationSpritePtr AnimationSprite::create() { return AnimationSpritePtr(new Ani
 bool AnimationSprite::setAnimation(const std::string& name, bool loop, bool autorun) {
   AnimationPtr animation = AnimationCache::instance().getAnimation(name);
   if (!animation || animation->getFrames().empty()) return false;
+  getSpriteFrame();  // a picture deferred from the old animation is taken while that still lives
+  changedOutside_ = true;  // the new animation's first frame is set in full
   animation_ = std::move(animation);
   cycle_.reset();
   steadyUntil_ = kNever;
@@ -70,8 +72,14 @@ void AnimationSprite::showFrame(int index) {
   // Most updates fall on the frame already shown: setting it again would only mark the
   // transform dirty, every frame, for every piece on the board.
   const Size size = displaySized ? display : frame ? frame->getOriginalSize() : Size{};
-  if (index != frameIndex_ || getSpriteFrame() != frame || getContentSize().width != size.width ||
-      getContentSize().height != size.height) {
+  if (!changedOutside_ && displaySized && getContentSize() == display) {
+    // Only the picture changes, and the animation keeps it: it is taken when next drawn.
+    if (index != frameIndex_) {
+      frameIndex_ = index;
+      deferSpriteFrame(frame);
+    }
+  } else if (index != frameIndex_ || getSpriteFrame() != frame || getContentSize().width != size.width ||
+             getContentSize().height != size.height) {
     frameIndex_ = index;
     setSpriteFrame(frame);
     if (displaySized) setContentSize(display);

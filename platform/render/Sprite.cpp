@@ -31,6 +31,7 @@ SpritePtr Sprite::createWithTexture(TexturePtr texture, std::optional<Rect> rect
 }
 
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
+  pendingFrame_ = nullptr;
   frame_ = std::move(frame);
   setContentSize(frame_ ? frame_->getOriginalSize() : Size{});
 }
@@ -52,15 +53,19 @@ void Sprite::setTexture(TexturePtr texture, std::optional<Rect> rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-  if (frame_) setSpriteFrame(SpriteFrame::create(frame_->getTexture(), rect));
+  if (const SpriteFramePtr& frame = shownFrame()) setSpriteFrame(SpriteFrame::create(frame->getTexture(), rect));
 }
 
-TexturePtr Sprite::getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+TexturePtr Sprite::getTexture() const {
+  const SpriteFramePtr& frame = shownFrame();
+  return frame ? frame->getTexture() : nullptr;
+}
 
 Rect Sprite::pictureRect() const {
-  const Size& original = frame_->getOriginalSize();
-  const Size& trimmed = frame_->getRect().size;
-  const Vec2 offset = frame_->getOffset();
+  const SpriteFrame& frame = *shownFrame();
+  const Size& original = frame.getOriginalSize();
+  const Size& trimmed = frame.getRect().size;
+  const Vec2 offset = frame.getOffset();
   return Rect{(original.width - trimmed.width) / 2 + offset.x, (original.height - trimmed.height) / 2 + offset.y,
               trimmed.width, trimmed.height};
 }
@@ -68,10 +73,11 @@ Rect Sprite::pictureRect() const {
 Color4B Sprite::vertexColor(std::uint8_t displayedOpacity) const { return Color4B(getColor(), displayedOpacity); }
 
 void Sprite::draw(DrawContext& context, const AffineTransform& nodeToWorld, std::uint8_t displayedOpacity) {
-  if (!frame_ || !frame_->getTexture()) return;
+  const SpriteFramePtr& frame = shownFrame();
+  if (!frame || !frame->getTexture()) return;
   Rect local = pictureRect();
   const Size& size = getContentSize();
-  const Size& original = frame_->getOriginalSize();
+  const Size& original = frame->getOriginalSize();
   // A content size set by hand stretches the picture with it.
   if (original.width > 0 && original.height > 0 && !(size == original)) {
     const float sx = size.width / original.width, sy = size.height / original.height;
@@ -80,9 +86,9 @@ void Sprite::draw(DrawContext& context, const AffineTransform& nodeToWorld, std:
   if (isFlippedX()) local.origin.x = size.width - local.getMaxX();
   if (isFlippedY()) local.origin.y = size.height - local.getMaxY();
   QuadBuilder quads;
-  quads.addQuad(nodeToWorld, local, *frame_->getTexture(), frame_->getRect(), frame_->isRotated(),
+  quads.addQuad(nodeToWorld, local, *frame->getTexture(), frame->getRect(), frame->isRotated(),
                 vertexColor(displayedOpacity), isFlippedX(), isFlippedY());
-  quads.submit(context, frame_->getTexture().get(), blend_);
+  quads.submit(context, frame->getTexture().get(), blend_);
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ class Sprite : public Node {
   void setSpriteFrame(SpriteFramePtr frame);
   // False (frame kept) when the name is not in the frame cache.
   bool setSpriteFrame(const std::string& frameName);
-  const SpriteFramePtr& getSpriteFrame() const { return frame_; }
+  const SpriteFramePtr& getSpriteFrame() const { return shownFrame(); }
   // Shows the rectangle (texture pixels, y down) of the texture; the content size becomes its size.
   void setTexture(TexturePtr texture, std::optional<Rect> rect = std::nullopt);
   void setTextureRect(const Rect& rect);
@@ -43,9 +43,22 @@ class Sprite : public Node {
   // The trimmed picture's rectangle in node space.
   Rect pictureRect() const;
   Color4B vertexColor(std::uint8_t displayedOpacity) const;
+  // For a sprite that changes its picture far more often than it is drawn (an animation stepped
+  // by the simulation): the frame is taken from where `frame` lies when next read or drawn, so
+  // it must stay there until then. The content size is left as it is.
+  void deferSpriteFrame(const SpriteFramePtr& frame) { pendingFrame_ = &frame; }
 
  private:
-  SpriteFramePtr frame_;
+  const SpriteFramePtr& shownFrame() const {
+    if (pendingFrame_) {
+      frame_ = *pendingFrame_;
+      pendingFrame_ = nullptr;
+    }
+    return frame_;
+  }
+
+  mutable SpriteFramePtr frame_;
+  mutable const SpriteFramePtr* pendingFrame_ = nullptr;
   BlendFunc blend_ = BlendFunc::Normal;
 };
 

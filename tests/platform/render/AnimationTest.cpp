@@ -155,6 +155,24 @@ TEST_F(AnimationTest, EveryStepShowsTheFrameItsRunningTimeGives) {
   EXPECT_EQ(sprite->getCurrentFrameIndex(), 0);
 }
 
+// Between draws only the picture's place is kept; a new animation takes the old one's picture
+// while the old animation still lives, then shows its own first frame.
+TEST_F(AnimationTest, AnotherAnimationReplacesAPictureNotYetDrawn) {
+  writeSet();
+  int completions = 0;
+  AnimationSpritePtr sprite = play(true, &completions);
+  Director::instance().step(0.15);
+  ASSERT_EQ(sprite->getCurrentFrameIndex(), 1);
+  AnimationCache::instance().removeAll();  // the sprite holds the last reference to its animation
+  ASSERT_TRUE(AnimationCache::instance().loadFile("strip.a2"));
+  const AnimationPtr fresh = AnimationCache::instance().getAnimation("strip");
+  ASSERT_TRUE(sprite->setAnimation("strip", true, true));
+  EXPECT_EQ(sprite->getSpriteFrame(), fresh->getFrames()[0]);
+  Director::instance().step(0.15);
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kGreen));
+}
+
 // Two passes of 0.3 s, then 0.5 s of rest on the first frame, then again, for ever.
 TEST_F(AnimationTest, CyclePlaysItsPassesRestsAndStartsAgain) {
   writeSet();
