@@ -156,13 +156,15 @@ TEST_F(AnimationTest, EveryStepShowsTheFrameItsRunningTimeGives) {
 }
 
 // Between draws only the picture's place is kept; a new animation takes the old one's picture
-// while the old animation still lives, then shows its own first frame.
+// while the old animation still lives, then shows its own first frame. The picture waiting is the
+// old first frame, so that showing the new first frame has to compare the two.
 TEST_F(AnimationTest, AnotherAnimationReplacesAPictureNotYetDrawn) {
   writeSet();
   int completions = 0;
   AnimationSpritePtr sprite = play(true, &completions);
   Director::instance().step(0.15);
-  ASSERT_EQ(sprite->getCurrentFrameIndex(), 1);
+  Director::instance().step(0.2);  // round to the first frame again, undrawn
+  ASSERT_EQ(sprite->getCurrentFrameIndex(), 0);
   AnimationCache::instance().removeAll();  // the sprite holds the last reference to its animation
   ASSERT_TRUE(AnimationCache::instance().loadFile("strip.a2"));
   const AnimationPtr fresh = AnimationCache::instance().getAnimation("strip");
