@@ -18,9 +18,11 @@ ChildrenCopy::~ChildrenCopy() {
 
 Node& ChildrenCopy::operator[](std::size_t index) const { return *stack()[base_ + index]; }
 
+// Never destroyed: nodes held by static objects are freed at exit, after the stack would be, and
+// still walk their children then. Nodes live on the game thread only.
 std::vector<std::shared_ptr<Node>>& ChildrenCopy::stack() {
-  thread_local std::vector<std::shared_ptr<Node>> shared;
-  return shared;
+  static auto* shared = new std::vector<std::shared_ptr<Node>>();
+  return *shared;
 }
 
 }  // namespace platform

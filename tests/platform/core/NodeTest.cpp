@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -172,6 +173,23 @@ TEST_F(NodeTest, AChildFreedAfterAWalkMayWalkChildrenOfItsOwn) {
   parent->removeAllChildren();
   EXPECT_EQ(parent->getChildrenCount(), 0u);
   EXPECT_EQ(log, (std::vector<std::string>{"exit after", "cleanup after", "cleanup ward", "cleanup x", "cleanup y"}));
+}
+
+// A tree held by a static object is freed after the thread's and most static objects are gone.
+TEST(NodeExitTest, ATreeFreedAtExitStillWalksItsChildren) {
+  EXPECT_EXIT(
+      {
+        auto parent = Node::create();
+        parent->addChild(Node::create());
+        parent->removeAllChildren();  // the walks' shared memory is in use from here
+        static struct Holder {
+          NodePtr tree = Node::create();
+          ~Holder() { tree->removeAllChildren(); }
+        } holder;
+        holder.tree->addChild(Node::create());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(NodeTest, ChildrenAreOrderedByZWithEqualZInArrivalOrder) {
