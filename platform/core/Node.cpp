@@ -230,6 +230,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
   running_ = false;
+  endUpdateSleep();  // time off the scene does not count
   const ChildrenCopy leaving(children_);
   for (std::size_t i = 0; i < leaving.size(); ++i) {
     Node& child = leaving[i];
@@ -250,6 +251,18 @@ void Node::scheduleUpdate() { Director::instance().getScheduler().scheduleUpdate
 void Node::unscheduleUpdate() { Director::instance().getScheduler().unscheduleUpdate(*this); }
 
 bool Node::isUpdateScheduled() const { return updateScheduled_; }
+
+void Node::sleepUpdate(double sum, double until) {
+  if (updateList_) updateList_->sleepUpdate(*this, sum, until);
+}
+
+std::optional<double> Node::sleptSum() const {
+  return updateList_ ? updateList_->sleptSum(*this) : std::nullopt;
+}
+
+void Node::endUpdateSleep() {
+  if (updateList_) updateList_->endSleep(*this);
+}
 
 void Node::setUpdateIdle(bool idle) {
   if (updateIdle_ == idle) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void setUpdateIdle(bool idle);
   bool isUpdateIdle() const { return updateIdle_; }
   virtual void update(double /*dt*/) {}
+  // After sleepUpdate: the sum of the times slept through, added as update would have. `due` when
+  // the sum reached its mark (or every sleeper was woken): then it stands for this frame's update;
+  // otherwise the node only takes the sum back.
+  virtual void wakeUpdate(double /*sum*/, bool /*due*/) {}
 
   // Actions run while the node is running and its actions are not paused, in start order.
   ActionPtr runAction(ActionPtr action);
@@ -160,6 +165,14 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void visit(DrawContext& context, const AffineTransform& parentToWorld, std::uint8_t parentOpacity);
   virtual void draw(DrawContext& /*context*/, const AffineTransform& /*nodeToWorld*/,
                     std::uint8_t /*displayedOpacity*/) {}
+
+ protected:
+  // See Scheduler::sleepUpdate; only from the node's own update.
+  void sleepUpdate(double sum, double until);
+  // Takes the sum back at once (through wakeUpdate, not due), when something changes what the
+  // node's updates would do.
+  void endUpdateSleep();
+  std::optional<double> sleptSum() const;
 
  private:
   friend class ActionManager;

@@ -36,6 +36,7 @@ Scheduler::~Scheduler() {
 void Scheduler::forgetUpdate(Node& node) {
   if (node.updateList_ != this) return;
   updates_[node.updateIndex_].node = nullptr;
+  updates_[node.updateIndex_].asleep = false;
   node.updateList_ = nullptr;
   updatesToDrop_ = true;
 }
@@ -158,13 +159,44 @@ void Scheduler::scheduleUpdate(Node& node) {
   if (!node.updateList_) {
     node.updateList_ = this;
     node.updateIndex_ = updates_.size();
-    updates_.push_back({&node, node.updateIdle_});
+    updates_.push_back({.node = &node, .idle = node.updateIdle_});
   }
 }
 
 void Scheduler::unscheduleUpdate(Node& node) {
   node.updateScheduled_ = false;
-  if (node.updateList_ == this) updatesToDrop_ = true;
+  if (node.updateList_ != this) return;
+  updatesToDrop_ = true;
+  endSleep(node);
+}
+
+void Scheduler::sleepUpdate(Node& node, double sum, double until) {
+  if (node.updateList_ != this || !node.updateScheduled_) return;
+  Update& entry = updates_[node.updateIndex_];
+  entry.sum = sum;
+  entry.until = until;
+  entry.generation = sleepGeneration_;
+  entry.asleep = true;
+}
+
+void Scheduler::endSleep(Node& node) {
+  if (node.updateList_ == this && updates_[node.updateIndex_].asleep) handBack(updates_[node.updateIndex_], false);
+}
+
+std::optional<double> Scheduler::sleptSum(const Node& node) const {
+  if (node.updateList_ != this || !updates_[node.updateIndex_].asleep) return std::nullopt;
+  return updates_[node.updateIndex_].sum;
+}
+
+// Adds the frame's time; true while the sleep goes on.
+bool Scheduler::sleepsOn(Update& entry, double dt) const {
+  entry.sum += dt;
+  return dt >= 0 && entry.sum < entry.until && entry.generation == sleepGeneration_;
+}
+
+void Scheduler::handBack(Update& entry, bool due) {
+  entry.asleep = false;
+  entry.node->wakeUpdate(entry.sum, due);
 }
 
 bool Scheduler::isUpdateScheduled(const Node& node) const { return node.updateScheduled_; }
@@ -175,12 +207,16 @@ void Scheduler::runUpdates(double dt) {
   const std::size_t count = updates_.size();  // nodes added during this pass wait a frame
   for (std::size_t i = 0; i < count; ++i) {
     // An update may add entries, so the list is read afresh each time.
-    const Update entry = updates_[i];
+    Update& entry = updates_[i];
+    if (entry.idle) continue;
+    if (entry.asleep && sleepsOn(entry, dt)) continue;
     Node* node = entry.node;
-    if (entry.idle || !node || !node->updateScheduled_ || !node->isRunning() || node->updateFrame_ >= frame)
-      continue;
+    if (!node || !node->updateScheduled_ || !node->isRunning() || node->updateFrame_ >= frame) continue;
     try {
-      node->update(dt);
+      if (entry.asleep)
+        handBack(entry, true);
+      else
+        node->update(dt);
     } catch (...) {
       reportCallbackError(std::current_exception());
     }
@@ -208,8 +244,9 @@ void Scheduler::dropUnscheduled() {
 void Scheduler::reset() {
   for (const auto& timer : timers_) timer->finished = true;
   if (!firing_) dropFinished();
-  for (const Update& entry : updates_) {
+  for (Update& entry : updates_) {
     if (!entry.node) continue;
+    if (entry.asleep) handBack(entry, false);
     entry.node->updateScheduled_ = false;
     entry.node->updateList_ = nullptr;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -40,6 +41,16 @@ class Scheduler {
   void scheduleUpdate(Node& node);
   void unscheduleUpdate(Node& node);
   bool isUpdateScheduled(const Node& node) const;
+  // For a node whose next updates would only add up their times until the sum reaches `until`:
+  // the pass adds them, from `sum`, in the node's place and order, without touching the node, and
+  // calls Node::wakeUpdate with the sum once it gets there. The node gets the sum back early when
+  // it leaves the scene, is unscheduled, or ends the sleep itself.
+  void sleepUpdate(Node& node, double sum, double until);
+  void endSleep(Node& node);
+  // The sum so far while the node sleeps.
+  std::optional<double> sleptSum(const Node& node) const;
+  // Every sleeping node wakes at its next pass, as if its time were up.
+  static void wakeSleepingUpdates() { ++sleepGeneration_; }
 
   // Frame phases, called by the director.
   void runUpdates(double dt);
@@ -57,10 +68,15 @@ class Scheduler {
     double time;
     TimerId id;
   };
-  // Idle is kept beside the pointer so that a pass skips idle nodes without reading them.
+  // Idle and sleep are kept beside the pointer so that a pass skips such nodes without reading
+  // them: a board holds hundreds of waiting pieces.
   struct Update {
     Node* node;
-    bool idle;
+    double sum = 0;
+    double until = 0;
+    std::uint32_t generation = 0;
+    bool idle = false;
+    bool asleep = false;
   };
 
   Timer* find(TimerId id) const;
@@ -68,6 +84,8 @@ class Scheduler {
   void fire(Timer& timer);
   void dropFinished();
   void dropUnscheduled();
+  bool sleepsOn(Update& entry, double dt) const;
+  void handBack(Update& entry, bool due);
 
   const Clock& clock_;
   std::vector<std::unique_ptr<Timer>> timers_;  // sorted by id
@@ -78,6 +96,7 @@ class Scheduler {
   bool updatesToDrop_ = false;  // some entry was unscheduled or forgotten since the last pass
   TimerId nextId_ = 1;
   bool firing_ = false;
+  inline static std::uint32_t sleepGeneration_ = 0;
 };
 
 }  // namespace platform

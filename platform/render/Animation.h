@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Scheduler.h"
 #include "platform/render/SpriteFrame.h"
 
 #include <cstdint>
@@ -22,12 +23,17 @@ class Animation {
   const std::string& getName() const { return name_; }
   const std::vector<SpriteFramePtr>& getFrames() const { return frames_; }
   double getDelayPerUnit() const { return delayPerUnit_; }
-  void setDelayPerUnit(double delay) { delayPerUnit_ = delay; }
+  void setDelayPerUnit(double delay) {
+    delayPerUnit_ = delay;
+    Scheduler::wakeSleepingUpdates();
+  }
   double getDuration() const { return delayPerUnit_ * static_cast<double>(frames_.size()); }
   Size getDisplaySize() const { return displaySize_; }
   void setDisplaySize(Size size) {
-    if (size != displaySize_) ++displaySizeChanges_;
+    if (size == displaySize_) return;
+    ++displaySizeChanges_;
     displaySize_ = size;
+    Scheduler::wakeSleepingUpdates();  // sprites showing it sleep through steady frames
   }
   // Moves whenever any animation's display size changes.
   static std::uint64_t displaySizeChanges() { return displaySizeChanges_; }

@@ -13,7 +13,9 @@ AnimationSpritePtr AnimationSprite::create() { return AnimationSpritePtr(new Ani
 bool AnimationSprite::setAnimation(const std::string& name, bool loop, bool autorun) {
   AnimationPtr animation = AnimationCache::instance().getAnimation(name);
   if (!animation || animation->getFrames().empty()) return false;
-  getSpriteFrame();  // a picture deferred from the old animation is taken while that still lives
+  // The old animation's time and picture settle while it still lives.
+  getSpriteFrame();
+  endUpdateSleep();
   changedOutside_ = true;  // the new animation's first frame is set in full
   animation_ = std::move(animation);
   cycle_.reset();
@@ -32,12 +34,14 @@ const std::string& AnimationSprite::getAnimationName() const {
 }
 
 void AnimationSprite::setCycle(int passes, double restSeconds) {
+  endUpdateSleep();
   cycle_ = Cycle{std::max(passes, 1), std::max(restSeconds, 0.0)};
   steadyUntil_ = kNever;
 }
 
 void AnimationSprite::run() {
   if (!animation_) return;
+  endUpdateSleep();
   playing_ = true;
   elapsed_ = 0;
   runsDone_ = 0;
@@ -59,6 +63,7 @@ void AnimationSprite::onEnter() {
 }
 
 void AnimationSprite::setContentSize(const Size& size) {
+  endUpdateSleep();
   changedOutside_ = true;
   Sprite::setContentSize(size);
 }
@@ -72,7 +77,7 @@ void AnimationSprite::showFrame(int index) {
   // Most updates fall on the frame already shown: setting it again would only mark the
   // transform dirty, every frame, for every piece on the board.
   const Size size = displaySized ? display : frame ? frame->getOriginalSize() : Size{};
-  if (!changedOutside_ && displaySized && getContentSize() == display) {
+  if (picturesOnly()) {
     // Only the picture changes, and the animation keeps it: it is taken when next drawn.
     if (index != frameIndex_) {
       frameIndex_ = index;
@@ -92,6 +97,38 @@ void AnimationSprite::update(double dt) {
   if (!playing_ || !animation_) return;
   elapsed_ += dt;
   if (dt >= 0 && elapsed_ < steadyUntil_ && stillShown()) return;
+  reckon();
+}
+
+void AnimationSprite::wakeUpdate(double sum, bool due) {
+  elapsed_ = sum;
+  stopFollowingTime();
+  if (due) reckon();
+}
+
+// The frame the running time gives, as the updates slept through would have shown it: inside a
+// run, between reckonings, it is the one the sum gives.
+void AnimationSprite::chooseFrame() const {
+  const double elapsed = sleptSum().value_or(elapsed_);
+  const auto& frames = animation_->getFrames();
+  const int index = std::min(static_cast<int>(frames.size()) - 1,
+                             static_cast<int>(std::floor(elapsed / animation_->getDelayPerUnit())));
+  if (index == frameIndex_) return;
+  frameIndex_ = index;
+  deferSpriteFrame(frames[static_cast<std::size_t>(index)]);
+}
+
+int AnimationSprite::getCurrentFrameIndex() const {
+  if (followsTime()) chooseFrame();
+  return frameIndex_;
+}
+
+bool AnimationSprite::picturesOnly() const {
+  const Size display = animation_->getDisplaySize();
+  return !changedOutside_ && display.width > 0 && display.height > 0 && getContentSize() == display;
+}
+
+void AnimationSprite::reckon() {
   steadyUntil_ = kNever;
   if (cycle_ && loop_) {
     updateCycle(*cycle_);
@@ -119,6 +156,14 @@ void AnimationSprite::update(double dt) {
   showFrame(index);
   // Until well before this frame's end (or the run's), the reckoning above can give no other frame.
   steadyUntil_ = std::min((index + 1) * delay, duration) - kBoundaryMargin;
+  // Until then each update would only add its time: the scheduler adds them instead. Where only
+  // the picture changes, that holds for the rest of the run, the picture chosen whenever read.
+  if (picturesOnly()) {
+    sleepUpdate(elapsed_, duration - kBoundaryMargin);
+    followTime();
+  } else {
+    sleepUpdate(elapsed_, steadyUntil_);
+  }
 }
 
 // What the last reckoning showed is still what the sprite shows.

@@ -37,9 +37,10 @@ class AnimationSprite : public Sprite {
   void setCompleteCallback(std::function<void()> callback) { onComplete_ = std::move(callback); }
   // One run of the animation, in seconds.
   double getDuration() const;
-  int getCurrentFrameIndex() const { return frameIndex_; }
+  int getCurrentFrameIndex() const;
 
   void update(double dt) override;
+  void wakeUpdate(double sum, bool due) override;
   void onEnter() override;
   // Also every frame set from outside: it shows until the next update puts the animation's back.
   void setContentSize(const Size& size) override;
@@ -47,6 +48,9 @@ class AnimationSprite : public Sprite {
  private:
   AnimationSprite() = default;
   void showFrame(int index);
+  void reckon();
+  bool picturesOnly() const;
+  void chooseFrame() const override;
   void finish();
 
   struct Cycle {
@@ -72,7 +76,7 @@ class AnimationSprite : public Sprite {
   std::optional<Cycle> cycle_;
   bool loop_ = false;
   int runsDone_ = 0;
-  int frameIndex_ = 0;
+  mutable int frameIndex_ = 0;  // chosen on reading while the picture follows the time
   std::function<void()> onComplete_;
 };
 

@@ -31,6 +31,7 @@ SpritePtr Sprite::createWithTexture(TexturePtr texture, std::optional<Rect> rect
 }
 
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
+  stopFollowingTime();  // what was shown until now is settled; the new frame shows from here
   pendingFrame_ = nullptr;
   frame_ = std::move(frame);
   setContentSize(frame_ ? frame_->getOriginalSize() : Size{});

@@ -46,10 +46,21 @@ class Sprite : public Node {
   // For a sprite that changes its picture far more often than it is drawn (an animation stepped
   // by the simulation): the frame is taken from where `frame` lies when next read or drawn, so
   // it must stay there until then. The content size is left as it is.
-  void deferSpriteFrame(const SpriteFramePtr& frame) { pendingFrame_ = &frame; }
+  void deferSpriteFrame(const SpriteFramePtr& frame) const { pendingFrame_ = &frame; }
+  // For a picture that follows a running time between updates: while set, chooseFrame() picks it
+  // at every read or draw. Stopping makes one last choice.
+  void followTime() { followsTime_ = true; }
+  void stopFollowingTime() const {
+    if (!followsTime_) return;
+    followsTime_ = false;
+    chooseFrame();
+  }
+  bool followsTime() const { return followsTime_; }
+  virtual void chooseFrame() const {}
 
  private:
   const SpriteFramePtr& shownFrame() const {
+    if (followsTime_) chooseFrame();
     if (pendingFrame_) {
       frame_ = *pendingFrame_;
       pendingFrame_ = nullptr;
@@ -59,6 +70,7 @@ class Sprite : public Node {
 
   mutable SpriteFramePtr frame_;
   mutable const SpriteFramePtr* pendingFrame_ = nullptr;
+  mutable bool followsTime_ = false;
   BlendFunc blend_ = BlendFunc::Normal;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,4 +328,132 @@ TEST_F(SchedulerTest, IdleNodesAreSkippedAndKeepTheirPlaceInTheUpdateOrder) {
   EXPECT_EQ(frame(), Names{});
   c->setUpdateIdle(false);
   EXPECT_EQ(frame(), (Names{"c"}));
+}
+
+namespace {
+
+// Adds up its times until they reach a mark, sleeping through the frames in between.
+class Sleeper : public Node {
+ public:
+  explicit Sleeper(double mark) : mark_(mark) {}
+  void update(double dt) override {
+    ++updates;
+    elapsed += dt;
+    goOn();
+  }
+  void wakeUpdate(double sum, bool due) override {
+    wakes.push_back({sum, due});
+    if (log) log->push_back("sleeper");
+    elapsed = sum;
+    if (due) goOn();
+  }
+  void wakeUp() { endUpdateSleep(); }
+  std::optional<double> slept() const { return sleptSum(); }
+
+  struct Wake {
+    double sum;
+    bool due;
+  };
+  int updates = 0;
+  double elapsed = 0;
+  bool reached = false;
+  std::vector<Wake> wakes;
+  std::vector<std::string>* log = nullptr;
+
+ private:
+  void goOn() {
+    if (elapsed >= mark_)
+      reached = true;
+    else
+      sleepUpdate(elapsed, mark_);
+  }
+  double mark_;
+};
+
+// Uneven frame times, so that a sum added in another order or from another start would differ.
+const double kUneven[] = {0.013, 0.0217, 1.0 / 60, 0.031, 0.0111, 0.019, 1.0 / 30, 0.007, 0.0233, 0.017};
+
+}  // namespace
+
+// While asleep the node is not called; it wakes, in its place in the update order, at the frame
+// its own running sum would have reached the mark, with that very sum.
+TEST_F(SchedulerTest, ASleepingNodeWakesWithItsOwnSumAtTheFrameItReachesItsMark) {
+  std::vector<std::string> log;
+  auto before = std::make_shared<Logger>("before", log);
+  auto sleeper = std::make_shared<Sleeper>(0.1);
+  auto after = std::make_shared<Logger>("after", log);
+  for (const NodePtr& node : std::vector<NodePtr>{before, sleeper, after}) {
+    scene->addChild(node);
+    node->scheduleUpdate();
+  }
+  sleeper->log = &log;
+  double sum = 0;
+  int frame = 0;
+  while (sum < 0.1) {
+    log.clear();
+    director().step(kUneven[frame]);
+    sum += kUneven[frame++];
+    if (sum < 0.1) {
+      ASSERT_TRUE(sleeper->wakes.empty()) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(sleeper->updates, 1) << "called once, to fall asleep";
+  ASSERT_EQ(sleeper->wakes.size(), 1u);
+  EXPECT_EQ(sleeper->wakes[0].sum, sum);
+  EXPECT_TRUE(sleeper->wakes[0].due);
+  EXPECT_TRUE(sleeper->reached);
+  EXPECT_EQ(log, (std::vector<std::string>{"before", "sleeper", "after"}));
+}
+
+// Leaving the scene, being unscheduled, ending the sleep or a reset of the scheduler hands the sum
+// so far back at once; time off the scene does not count, a node still scheduled updates again.
+TEST_F(SchedulerTest, ASleepEndedEarlyHandsItsSumBack) {
+  struct Case {
+    const char* name;
+    std::function<void(Sleeper&)> end;
+    bool updatesOn;
+  };
+  const Case cases[] = {
+      {"leaves the scene", [](Sleeper& node) { node.removeFromParent(false); }, false},
+      {"unscheduled", [](Sleeper& node) { node.unscheduleUpdate(); }, false},
+      {"ends it itself", [](Sleeper& node) { node.wakeUp(); }, true},
+      {"scheduler reset", [this](Sleeper&) { scheduler().reset(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sleeper = std::make_shared<Sleeper>(1.0);
+    scene->addChild(sleeper);
+    sleeper->scheduleUpdate();
+    double sum = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+      director().step(kUneven[frame]);
+      sum += kUneven[frame];
+    }
+    EXPECT_EQ(sleeper->slept(), sum);
+    c.end(*sleeper);
+    ASSERT_EQ(sleeper->wakes.size(), 1u);
+    EXPECT_EQ(sleeper->wakes[0].sum, sum);
+    EXPECT_FALSE(sleeper->wakes[0].due);
+    EXPECT_EQ(sleeper->slept(), std::nullopt);
+    director().step(0.5);
+    EXPECT_EQ(sleeper->elapsed, c.updatesOn ? sum + 0.5 : sum);
+    EXPECT_EQ(sleeper->updates, c.updatesOn ? 2 : 1);
+    sleeper->removeFromParent(true);
+  }
+}
+
+// Every sleeper wakes at the next pass, with that frame's time, as if its mark were reached.
+TEST_F(SchedulerTest, WakingAllSleepersWakesEachAtItsNextPass) {
+  auto sleeper = std::make_shared<Sleeper>(1.0);
+  scene->addChild(sleeper);
+  sleeper->scheduleUpdate();
+  director().step(0.1);
+  director().step(0.1);
+  Scheduler::wakeSleepingUpdates();
+  EXPECT_TRUE(sleeper->wakes.empty());
+  director().step(0.1);
+  ASSERT_EQ(sleeper->wakes.size(), 1u);
+  EXPECT_EQ(sleeper->wakes[0].sum, 0.1 + 0.1 + 0.1);
+  EXPECT_TRUE(sleeper->wakes[0].due);
+  EXPECT_EQ(sleeper->slept(), 0.1 + 0.1 + 0.1) << "not there yet: asleep again";
 }

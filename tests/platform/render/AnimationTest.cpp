@@ -175,6 +175,32 @@ TEST_F(AnimationTest, AnotherAnimationReplacesAPictureNotYetDrawn) {
   EXPECT_TRUE(isColor(pixel(50, 50), kGreen));
 }
 
+// Between reckonings the picture drawn is the one the running time gives; time spent off the
+// scene does not count, and a frame set from outside shows until the next step.
+TEST_F(AnimationTest, TheDrawnFrameFollowsTheTimeOnTheSceneOnly) {
+  writeSet();
+  int completions = 0;
+  AnimationSpritePtr sprite = play(true, &completions);
+  Director::instance().step(0.05);
+  Director::instance().step(0.1);  // 0.15 s: the second frame, never asked for
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kGreen));
+  sprite->removeFromParent(false);
+  Director::instance().step(0.5);
+  scene_->addChild(sprite);
+  Director::instance().step(0.1);  // 0.25 s on the scene: the third frame
+  render();
+  EXPECT_TRUE(isColor(pixel(50, 50), kBlue));
+  EXPECT_EQ(sprite->getCurrentFrameIndex(), 2);
+  Director::instance().step(0.1);
+  Director::instance().step(0.1);  // 0.15 s into the next run, unasked again
+  const AnimationPtr animation = AnimationCache::instance().getAnimation("strip");
+  sprite->setSpriteFrame(animation->getFrames()[2]);
+  EXPECT_EQ(sprite->getSpriteFrame(), animation->getFrames()[2]) << "a frame set from outside shows until the next step";
+  Director::instance().step(0.01);
+  EXPECT_EQ(sprite->getSpriteFrame(), animation->getFrames()[1]);
+}
+
 // Two passes of 0.3 s, then 0.5 s of rest on the first frame, then again, for ever.
 TEST_F(AnimationTest, CyclePlaysItsPassesRestsAndStartsAgain) {
   writeSet();
