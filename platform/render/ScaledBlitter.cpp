@@ -5,6 +5,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 namespace platform {
@@ -75,24 +76,34 @@ enum class Shortcut { None, Target, Source };
   return Shortcut::None;
 }
 
-// The four texels the target's pixels x to x + 3 take.
+// The four texels the target's pixels x to x + 3 take. Halving, they are every other texel: two
+// loads from the texel before the first (inside the copied rectangle), instead of four.
+template <bool Halving>
 [[gnu::always_inline]] inline Lanes texelsAt(const std::uint32_t* sourceRow, const int* columns, int x) {
-  return _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]), static_cast<int>(sourceRow[columns[x + 2]]),
-                       static_cast<int>(sourceRow[columns[x + 1]]), static_cast<int>(sourceRow[columns[x]]));
+  if constexpr (Halving) {
+    const auto* from = reinterpret_cast<const Lanes*>(sourceRow + columns[x] - 1);
+    const __m128 low = _mm_castsi128_ps(_mm_loadu_si128(from));
+    const __m128 high = _mm_castsi128_ps(_mm_loadu_si128(from + 1));
+    return _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+  } else {
+    return _mm_set_epi32(static_cast<int>(sourceRow[columns[x + 3]]), static_cast<int>(sourceRow[columns[x + 2]]),
+                         static_cast<int>(sourceRow[columns[x + 1]]), static_cast<int>(sourceRow[columns[x]]));
+  }
 }
 
+template <bool Halving>
 void drawRow(const std::uint32_t* sourceRow, const int* columns, std::uint32_t* targetRow, int width,
              const Step& step) {
   const Lanes zero = _mm_setzero_si128();
   int x = 0;
   if (step.blend == SDL_BLENDMODE_NONE && !step.modulated) {
     for (; x + 3 < width; x += 4) {
-      const Lanes source = texelsAt(sourceRow, columns, x);
+      const Lanes source = texelsAt<Halving>(sourceRow, columns, x);
       _mm_storeu_si128(reinterpret_cast<Lanes*>(targetRow + x), _mm_and_si128(source, step.kept));
     }
   }
   for (; x + 3 < width; x += 4) {
-    const Lanes source = texelsAt(sourceRow, columns, x);
+    const Lanes source = texelsAt<Halving>(sourceRow, columns, x);
     const Lanes target = _mm_loadu_si128(reinterpret_cast<const Lanes*>(targetRow + x));
     const Shortcut shortcut = shortcutOf(source, step);
     if (shortcut != Shortcut::None) {
@@ -153,6 +164,9 @@ void ScaledBlitter::draw(const void* pixels, int pitch, SDL_Surface& target, con
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(source) << 16) / static_cast<std::uint64_t>(shown));
   };
   const std::uint32_t stepX = stepOf(from.w, to.w), stepY = stepOf(from.h, to.h);
+  // Pictures made for twice the screen are shown at half their size: the columns are then the odd
+  // ones, 1, 3, 5 and so on.
+  const bool halving = stepX == 2u << 16;
   std::vector<int> columns(static_cast<std::size_t>(to.w));
   std::uint32_t along = stepX / 2;
   for (int& column : columns) {
@@ -177,7 +191,10 @@ void ScaledBlitter::draw(const void* pixels, int pitch, SDL_Surface& target, con
     }
     auto* targetRow = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) +
                       to.x;
-    drawRow(sourceRow, columns.data(), targetRow, to.w, step);
+    if (halving)
+      drawRow<true>(sourceRow, columns.data(), targetRow, to.w, step);
+    else
+      drawRow<false>(sourceRow, columns.data(), targetRow, to.w, step);
   }
 }
 
