@@ -37,8 +37,8 @@ void Scheduler::forgetUpdate(Node& node) {
   if (node.updateList_ != this) return;
   updates_[node.updateIndex_].node = nullptr;
   updates_[node.updateIndex_].asleep = false;
+  firstToDrop_ = std::min(firstToDrop_, node.updateIndex_);
   node.updateList_ = nullptr;
-  updatesToDrop_ = true;
 }
 
 void Scheduler::markIdle(Node& node) {
@@ -166,7 +166,7 @@ void Scheduler::scheduleUpdate(Node& node) {
 void Scheduler::unscheduleUpdate(Node& node) {
   node.updateScheduled_ = false;
   if (node.updateList_ != this) return;
-  updatesToDrop_ = true;
+  firstToDrop_ = std::min(firstToDrop_, node.updateIndex_);
   endSleep(node);
 }
 
@@ -224,11 +224,14 @@ void Scheduler::runUpdates(double dt) {
   dropUnscheduled();
 }
 
+// Entries before the first one unscheduled or forgotten stay where they are, untouched: most
+// that go are the newest.
 void Scheduler::dropUnscheduled() {
-  if (!updatesToDrop_) return;
-  updatesToDrop_ = false;
-  std::size_t kept = 0;
-  for (const Update& entry : updates_) {
+  if (firstToDrop_ == kNoneToDrop) return;
+  std::size_t kept = firstToDrop_;
+  firstToDrop_ = kNoneToDrop;
+  for (std::size_t i = kept; i < updates_.size(); ++i) {
+    const Update& entry = updates_[i];
     Node* node = entry.node;
     if (!node) continue;
     if (!node->updateScheduled_) {
@@ -251,7 +254,7 @@ void Scheduler::reset() {
     entry.node->updateList_ = nullptr;
   }
   updates_.clear();
-  updatesToDrop_ = false;
+  firstToDrop_ = kNoneToDrop;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,7 +94,9 @@ class Scheduler {
   // By plain pointer, null where a node went away; nodes removed from the tree during the pass
   // live until it ends (Node::RemovalHold).
   std::vector<Update> updates_;
-  bool updatesToDrop_ = false;  // some entry was unscheduled or forgotten since the last pass
+  // The first entry unscheduled or forgotten since the last pass.
+  static constexpr std::size_t kNoneToDrop = SIZE_MAX;
+  std::size_t firstToDrop_ = kNoneToDrop;
   TimerId nextId_ = 1;
   bool firing_ = false;
   inline static std::uint32_t sleepGeneration_ = 0;

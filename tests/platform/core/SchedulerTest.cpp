@@ -457,3 +457,24 @@ TEST_F(SchedulerTest, WakingAllSleepersWakesEachAtItsNextPass) {
   EXPECT_TRUE(sleeper->wakes[0].due);
   EXPECT_EQ(sleeper->slept(), 0.1 + 0.1 + 0.1) << "not there yet: asleep again";
 }
+
+// A node unscheduled for a pass loses its place, whichever else went in the same frame; scheduled
+// again, it updates last.
+TEST_F(SchedulerTest, ANodeScheduledAgainAfterAPassUpdatesLast) {
+  std::vector<std::string> log;
+  std::vector<std::shared_ptr<Logger>> nodes;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    nodes.push_back(std::make_shared<Logger>(name, log));
+    scene->addChild(nodes.back());
+    nodes.back()->scheduleUpdate();
+  }
+  nodes[0]->unscheduleUpdate();
+  nodes[2]->unscheduleUpdate();
+  director().step(0.1);
+  nodes[0]->scheduleUpdate();
+  nodes[2]->scheduleUpdate();
+  director().step(0.1);
+  log.clear();
+  director().step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "a", "c"}));
+}
