@@ -54,8 +54,12 @@ NodePtr NamedObjects::getObjectById(const Json& id) const
 
 std::optional<std::string> NamedObjects::getNameByObject(const platform::Node& node) const
 {
+    // Compared by owner, not by locking each entry: a layout renames hundreds of nodes.
+    const std::weak_ptr<const platform::Node> self = node.weak_from_this();
+    if (self.expired())
+        return std::nullopt;  // never registered: the pool holds shared nodes only
     for (const auto& [name, held] : namedPool_) {
-        if (held.lock().get() == &node)
+        if (!held.owner_before(self) && !self.owner_before(held))
             return name;
     }
     return std::nullopt;
