@@ -1,6 +1,8 @@
 #include "engine/ui/ActionOperator.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -237,60 +239,78 @@ void ActionOperator::reset()
 FiniteTimeActionPtr ActionOperator::makeStep(platform::Node& node, const json& record) const
 {
     using namespace platform;
-    const std::string type = text(record, "type");
-    const double scale = UiLayoutParser::MinScale;
-    if (type == "RotateTo")
-        return RotateTo::create(number(record, "time"), f(number(record, "angle")));
-    if (type == "RotateBy")
-        return RotateBy::create(number(record, "time"), f(number(record, "angle")));
-    if (type == "MoveTo")
-        return MoveTo::create(number(record, "time"), {f(number(record, "MoveToX")), f(number(record, "MoveToY"))});
-    if (type == "MoveBy")
-        return MoveBy::create(number(record, "time"),
-                              {f(number(record, "MoveByX") * scale), f(number(record, "MoveByY") * scale)});
-    if (type == "ScaleTo") {
-        const LayoutMarks* marks = LayoutMarks::find(node);
-        if (!marks || !marks->originalX || !marks->originalY)
-            throw std::runtime_error("ScaleTo needs a node with a base scale");
-        return ScaleTo::create(number(record, "time"), f(*marks->originalX * number(record, "ScaleXTo")),
-                               f(*marks->originalY * number(record, "ScaleYTo")));
-    }
-    if (type == "ScaleBy")
-        return ScaleBy::create(number(record, "time"), f(number(record, "ScaleBy")));
-    if (type == "FadeIn")
-        return FadeIn::create(number(record, "time"));
-    if (type == "FadeOut")
-        return FadeOut::create(number(record, "time"));
-    if (type == "FadeTo")
-        return FadeTo::create(number(record, "time"), platform::clampNumber<std::uint8_t>(number(record, "FadeTo")));
-    if (type == "DelayTime")
-        return DelayTime::create(number(record, "time"));
-    if (type == "TintTo")
-        return TintTo::create(number(record, "time"), colorOf(number(record, "TintTo")));
-    if (type == "TintBy")
-        return TintBy::create(number(record, "time"), platform::clampNumber<int>(number(record, "TintByR")),
-                              platform::clampNumber<int>(number(record, "TintByG")), platform::clampNumber<int>(number(record, "TintByB")));
-    if (type == "FlipX")
-        return FlipX::create(flag(record, "FlipX"));
-    if (type == "FlipY")
-        return FlipY::create(flag(record, "FlipY"));
-    if (type == "Place")
-        return Place::create({f(number(record, "PlaceX")), f(number(record, "PlaceY"))});
-    if (type == "Show")
-        return Show::create();
-    if (type == "Hide")
-        return Hide::create();
-    if (type == "ToggleVisibility")
-        return ToggleVisibility::create();
-    if (type == "RemoveSelf")
-        return RemoveSelf::create(flag(record, "CleanUp"));
-    if (type == "Blink")
-        return Blink::create(number(record, "Duration"), platform::clampNumber<int>(number(record, "Blinks")));
-    if (type == "MoveIn")
-        return makeMoveIn(node, record);
-    if (type == "MoveOut")
-        return makeMoveOut(node, record);
-    throw std::runtime_error("unknown action type: " + platform::describeJson(record));
+    using Maker = FiniteTimeActionPtr (*)(const ActionOperator& self, Node& node, const json& record);
+    // Found by hashing: thousands of steps are made a level, and their types come late in a chain.
+    static const std::unordered_map<std::string_view, Maker> makers{
+        {"RotateTo", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return RotateTo::create(number(r, "time"), f(number(r, "angle")));
+         }},
+        {"RotateBy", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return RotateBy::create(number(r, "time"), f(number(r, "angle")));
+         }},
+        {"MoveTo", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return MoveTo::create(number(r, "time"), {f(number(r, "MoveToX")), f(number(r, "MoveToY"))});
+         }},
+        {"MoveBy", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             const double scale = UiLayoutParser::MinScale;
+             return MoveBy::create(number(r, "time"), {f(number(r, "MoveByX") * scale), f(number(r, "MoveByY") * scale)});
+         }},
+        {"ScaleTo", [](const ActionOperator&, Node& n, const json& r) -> FiniteTimeActionPtr {
+             const LayoutMarks* marks = LayoutMarks::find(n);
+             if (!marks || !marks->originalX || !marks->originalY)
+                 throw std::runtime_error("ScaleTo needs a node with a base scale");
+             return ScaleTo::create(number(r, "time"), f(*marks->originalX * number(r, "ScaleXTo")),
+                                    f(*marks->originalY * number(r, "ScaleYTo")));
+         }},
+        {"ScaleBy", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return ScaleBy::create(number(r, "time"), f(number(r, "ScaleBy")));
+         }},
+        {"FadeIn", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return FadeIn::create(number(r, "time"));
+         }},
+        {"FadeOut", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return FadeOut::create(number(r, "time"));
+         }},
+        {"FadeTo", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return FadeTo::create(number(r, "time"), platform::clampNumber<std::uint8_t>(number(r, "FadeTo")));
+         }},
+        {"DelayTime", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return DelayTime::create(number(r, "time"));
+         }},
+        {"TintTo", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return TintTo::create(number(r, "time"), colorOf(number(r, "TintTo")));
+         }},
+        {"TintBy", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return TintBy::create(number(r, "time"), platform::clampNumber<int>(number(r, "TintByR")),
+                                   platform::clampNumber<int>(number(r, "TintByG")),
+                                   platform::clampNumber<int>(number(r, "TintByB")));
+         }},
+        {"FlipX", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return FlipX::create(flag(r, "FlipX"));
+         }},
+        {"FlipY", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return FlipY::create(flag(r, "FlipY"));
+         }},
+        {"Place", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return Place::create({f(number(r, "PlaceX")), f(number(r, "PlaceY"))});
+         }},
+        {"Show", [](const ActionOperator&, Node&, const json&) -> FiniteTimeActionPtr { return Show::create(); }},
+        {"Hide", [](const ActionOperator&, Node&, const json&) -> FiniteTimeActionPtr { return Hide::create(); }},
+        {"ToggleVisibility",
+         [](const ActionOperator&, Node&, const json&) -> FiniteTimeActionPtr { return ToggleVisibility::create(); }},
+        {"RemoveSelf", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return RemoveSelf::create(flag(r, "CleanUp"));
+         }},
+        {"Blink", [](const ActionOperator&, Node&, const json& r) -> FiniteTimeActionPtr {
+             return Blink::create(number(r, "Duration"), platform::clampNumber<int>(number(r, "Blinks")));
+         }},
+        {"MoveIn", [](const ActionOperator& self, Node& n, const json& r) { return self.makeMoveIn(n, r); }},
+        {"MoveOut", [](const ActionOperator& self, Node& n, const json& r) { return self.makeMoveOut(n, r); }},
+    };
+    auto found = makers.find(text(record, "type"));
+    if (found == makers.end())
+        throw std::runtime_error("unknown action type: " + platform::describeJson(record));
+    return found->second(*this, node, record);
 }
 
 FiniteTimeActionPtr ActionOperator::makeMoveIn(platform::Node& node, const json& record) const
