@@ -109,13 +109,16 @@ void AnimationSprite::wakeUpdate(double sum, bool due) {
 // The frame the running time gives, as the updates slept through would have shown it: inside a
 // run, between reckonings, it is the one the sum gives.
 void AnimationSprite::chooseFrame() const {
-  const double elapsed = sleptSum().value_or(elapsed_);
-  const auto& frames = animation_->getFrames();
-  const int index = std::min(static_cast<int>(frames.size()) - 1,
-                             static_cast<int>(std::floor(elapsed / animation_->getDelayPerUnit())));
+  const int index = frameAt(sleptSum().value_or(elapsed_));
   if (index == frameIndex_) return;
   frameIndex_ = index;
-  deferSpriteFrame(frames[static_cast<std::size_t>(index)]);
+  deferSpriteFrame(animation_->getFrames()[static_cast<std::size_t>(index)]);
+}
+
+// The frame shown `inRun` seconds into a run.
+int AnimationSprite::frameAt(double inRun) const {
+  const int count = static_cast<int>(animation_->getFrames().size());
+  return std::min(count - 1, static_cast<int>(std::floor(inRun / animation_->getDelayPerUnit())));
 }
 
 int AnimationSprite::getCurrentFrameIndex() const {
@@ -150,9 +153,8 @@ void AnimationSprite::reckon() {
     finish();
     return;
   }
-  const int count = static_cast<int>(animation_->getFrames().size());
   const double delay = animation_->getDelayPerUnit();
-  const int index = std::min(count - 1, static_cast<int>(std::floor(elapsed_ / delay)));
+  const int index = frameAt(elapsed_);
   showFrame(index);
   // Until well before this frame's end (or the run's), the reckoning above can give no other frame.
   steadyUntil_ = std::min((index + 1) * delay, duration) - kBoundaryMargin;
@@ -182,9 +184,7 @@ void AnimationSprite::updateCycle(const Cycle& cycle) {
     showFrame(0);
     return;
   }
-  const int count = static_cast<int>(animation_->getFrames().size());
-  const double inRun = std::fmod(inCycle, duration);
-  showFrame(std::min(count - 1, static_cast<int>(std::floor(inRun / animation_->getDelayPerUnit()))));
+  showFrame(frameAt(std::fmod(inCycle, duration)));
 }
 
 void AnimationSprite::finish() {

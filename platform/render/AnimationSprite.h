@@ -51,6 +51,7 @@ class AnimationSprite : public Sprite {
   void reckon();
   bool picturesOnly() const;
   void chooseFrame() const override;
+  int frameAt(double inRun) const;
   void finish();
 
   struct Cycle {
